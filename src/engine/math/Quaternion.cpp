@@ -1,0 +1,56 @@
+#include "engine/math/Quaternion.h"
+
+#include "engine/math/Mathf.h"
+
+namespace vz {
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(Vector3 d) {
+    Quaternion qx = AngleAxis(d.x, {1, 0, 0});
+    Quaternion qy = AngleAxis(d.y, {0, 1, 0});
+    Quaternion qz = AngleAxis(d.z, {0, 0, 1});
+    return (qy * qx * qz).normalized();
+}
+
+Vector3 Quaternion::eulerAngles() const {
+    // Inverse of Euler() for the z-x-y order.
+    float sinX = 2.0f * (w * x - y * z);
+    sinX = Mathf::Clamp(sinX, -1.0f, 1.0f);
+    float ex, ey, ez;
+    if (std::fabs(sinX) > 0.99999f) {
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * Mathf::Rad2Deg;
+        ey = -ey;
+        ez = 0.0f;
+    } else {
+        ex = std::asin(sinX) * Mathf::Rad2Deg;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * Mathf::Rad2Deg;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * Mathf::Rad2Deg;
+    }
+    auto wrap = [](float a) {
+        a = std::fmod(a, 360.0f);
+        if (a < 0) a += 360.0f;
+        return a >= 359.9999f ? 0.0f : a;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+Quaternion Quaternion::normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+Vector3 Quaternion::operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+}
+
+}  // namespace vz

@@ -1,0 +1,7 @@
+#include "engine/time/Time.h"
+
+namespace vz {
+
+void Time::Reset() { s_ = State{}; }
+
+}  // namespace vz

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+
+namespace vz {
+
+TEST(Mathf, RoundsHalfToEven) {
+    struct Case { float in; float out; };
+    for (Case c : {Case{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {0.5f, 0.0f}, {1.5f, 2.0f}, {2.4f, 2.0f}, {2.6f, 3.0f}}) {
+        EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
+        EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
+    }
+}
+
+TEST(Mathf, ClampWithReversedRangeGivesLowBound) {
+    EXPECT_EQ(Mathf::Clamp(5.0f, 0.0f, 1.0f), 1.0f);
+    EXPECT_EQ(Mathf::Clamp(-5.0f, 0.0f, 1.0f), 0.0f);
+    EXPECT_EQ(Mathf::Clamp(0.5f, 2.0f, 1.0f), 2.0f);
+    EXPECT_EQ(Mathf::Clamp(5.0f, 2.0f, 1.0f), 1.0f);  // low bound tested first, then high
+}
+
+TEST(Vector2, TinyVectorsNormaliseToZero) {
+    EXPECT_EQ(Vector2(1e-6f, 0.0f).normalized(), Vector2::zero());
+    EXPECT_FLOAT_EQ(Vector2(3.0f, 4.0f).normalized().magnitude(), 1.0f);
+}
+
+TEST(Quaternion, EulerRoundTripsAndRotatesLikeTheMatrix) {
+    struct Case { Vector3 euler; };
+    for (Case c : {Case{{0, 0, 90}}, {{20, -20, 0}}, {{10, 30, 45}}, {{0, 180, 0}}}) {
+        Quaternion q = Quaternion::Euler(c.euler);
+        Vector3 back = q.eulerAngles();
+        Quaternion q2 = Quaternion::Euler(back);
+        Vector3 p{1, 2, 3};
+        Vector3 a = q * p, b = q2 * p, m = Matrix4x4::Rotate(q).MultiplyVector(p);
+        EXPECT_NEAR(a.x, b.x, 1e-4f);
+        EXPECT_NEAR(a.y, b.y, 1e-4f);
+        EXPECT_NEAR(a.z, b.z, 1e-4f);
+        EXPECT_NEAR(a.x, m.x, 1e-4f);
+        EXPECT_NEAR(a.y, m.y, 1e-4f);
+        EXPECT_NEAR(a.z, m.z, 1e-4f);
+    }
+    Vector3 r = Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0};
+    EXPECT_NEAR(r.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(r.y, 1.0f, 1e-6f);
+}
+
+TEST(Matrix4x4, InverseUndoesTRS) {
+    Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, -1, 0.5f});
+    Vector3 p{0.3f, -4, 7};
+    Vector3 back = m.inverse().MultiplyPoint3x4(m.MultiplyPoint3x4(p));
+    EXPECT_NEAR(back.x, p.x, 1e-4f);
+    EXPECT_NEAR(back.y, p.y, 1e-4f);
+    EXPECT_NEAR(back.z, p.z, 1e-4f);
+}
+
+}  // namespace vz
