@@ -32,6 +32,7 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const { return live_; }
     bool hasStarted() const { return started_; }
+    bool isDestroyed() const { return destroyed_; }
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;

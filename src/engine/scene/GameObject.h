@@ -106,6 +106,9 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     void SetScene(Scene* scene);
+    // Recomputes activeInHierarchy below this node and runs the enable/disable hooks that follow.
+    void RecomputeActiveInHierarchy();
+    void SetActiveInHierarchyRecursive(bool parentActive);
     template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         auto mine = GetComponents<T>();
@@ -152,7 +155,7 @@ namespace vz {
 
 template <typename T> T* FindObjectOfType(bool includeInactive) {
     for (Component* c : ObjectRuntime::Instance().components()) {
-        if (!c || c->destroyed_) continue;
+        if (!c || c->isDestroyed()) continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }
@@ -162,7 +165,7 @@ template <typename T> T* FindObjectOfType(bool includeInactive) {
 template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : ObjectRuntime::Instance().components()) {
-        if (!c || c->destroyed_) continue;
+        if (!c || c->isDestroyed()) continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }

@@ -40,15 +40,15 @@ void Routine::promise_type::WaitAwaiter::await_suspend(Handle) noexcept {
 }
 
 bool Routine::promise_type::ChildAwaiter::await_ready() noexcept {
-    if (!child.valid()) return true;
+    if (!child) return true;
     // The nested routine runs at once up to its first wait, like any started routine.
-    child.handle().resume();
+    child.resume();
     return child.done();
 }
 
 void Routine::promise_type::ChildAwaiter::await_suspend(Handle self) noexcept {
     p->wait = {};
-    p->child = child.Release();
+    p->child = std::exchange(child, {});
     p->child.promise().parent = self;
 }
 

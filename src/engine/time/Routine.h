@@ -58,13 +58,18 @@ public:
         };
         struct ChildAwaiter {
             promise_type* p;
-            Routine child;
+            Handle child;  // owned until handed to the waiting routine
+            ChildAwaiter(promise_type* parent, Handle c) : p(parent), child(c) {}
+            ChildAwaiter(ChildAwaiter&& o) noexcept : p(o.p), child(std::exchange(o.child, {})) {}
+            ~ChildAwaiter() {
+                if (child) child.destroy();
+            }
             bool await_ready() noexcept;
             void await_suspend(Handle) noexcept;
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(RoutineWait w) { return {this, std::move(w)}; }
-        ChildAwaiter await_transform(Routine r) { return {this, std::move(r)}; }
+        ChildAwaiter await_transform(Routine r);
     };
 
     Routine() = default;
@@ -90,5 +95,9 @@ public:
 private:
     Handle handle_;
 };
+
+inline Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine r) {
+    return ChildAwaiter(this, r.Release());
+}
 
 }  // namespace vz

@@ -4,6 +4,20 @@
 
 namespace vz {
 
+struct TimeState {
+    double time = 0.0;
+    float deltaTime = 0.0f;
+    double unscaledTime = 0.0;
+    float unscaledDeltaTime = 0.0f;
+    double realtime = 0.0;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0.0;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
 // Game clock, advanced by the main loop once per frame.
 class Time {
 public:
@@ -30,20 +44,8 @@ public:
 
 private:
     friend class MainLoop;
-    struct State {
-        double time = 0.0;
-        float deltaTime = 0.0f;
-        double unscaledTime = 0.0;
-        float unscaledDeltaTime = 0.0f;
-        double realtime = 0.0;
-        float timeScale = 1.0f;
-        float fixedDeltaTime = 0.02f;
-        double fixedTime = 0.0;
-        uint64_t frameCount = 0;
-        bool inFixedStep = false;
-        float maximumDeltaTime = 1.0f / 3.0f;
-    };
-    static inline State s_{};
+    using State = TimeState;
+    static inline TimeState s_{};
 };
 
 }  // namespace vz

@@ -1,0 +1,139 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/Log.h"
+#include "engine/scene/ObjectRuntime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace vz {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() {
+    // Children go first, then our components, so that no component outlives its object.
+    transform_.children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    if (parent) {
+        go->transform_.parent_ = parent;
+        go->SetScene(parent->gameObject()->scene_);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        Scene* scene = SceneManager::GetActiveScene();
+        scene->AddRoot(std::move(owned));
+    }
+    return go;
+}
+
+void GameObject::SetScene(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : transform_.children_) c->SetScene(scene);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (auto& c : transform_.children_) c->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    RecomputeActiveInHierarchy();
+}
+
+void GameObject::RecomputeActiveInHierarchy() {
+    bool parentActive = !transform_.parent_ || transform_.parent_->gameObject_->activeInHierarchy_;
+    SetActiveInHierarchyRecursive(parentActive);
+}
+
+void GameObject::SetActiveInHierarchyRecursive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    // Parents are enabled before their children and disabled before them too, like a tree walk.
+    if (changed) {
+        auto& rt = ObjectRuntime::Instance();
+        for (size_t i = 0; i < components_.size(); ++i) rt.RefreshComponent(components_[i].get());
+    }
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        transform_.children_[i]->SetActiveInHierarchyRecursive(now);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    auto& rt = ObjectRuntime::Instance();
+    rt.Register(raw);
+    rt.RefreshComponent(raw);
+}
+
+namespace {
+
+template <typename Pred>
+GameObject* FindFirst(GameObject* go, Pred& pred) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (pred(go)) return go;
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        if (GameObject* r = FindFirst(go->transform()->GetChild(i)->gameObject(), pred)) return r;
+    return nullptr;
+}
+
+template <typename Pred>
+void FindAll(GameObject* go, Pred& pred, std::vector<GameObject*>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (pred(go)) out.push_back(go);
+    for (int i = 0; i < go->transform()->childCount(); ++i) FindAll(go->transform()->GetChild(i)->gameObject(), pred, out);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    auto pred = [&](GameObject* g) { return !g->destroyRequested_ && g->name_ == name; };
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* r = FindFirst(root, pred)) return r;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto pred = [&](GameObject* g) { return !g->destroyRequested_ && g->tag_ == tag; };
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* r = FindFirst(root, pred)) return r;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    auto pred = [&](GameObject* g) { return !g->destroyRequested_ && g->tag_ == tag; };
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects()) FindAll(root, pred, out);
+    return out;
+}
+
+void Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    ObjectRuntime::Instance().QueueDestroy(object, delaySeconds);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    ObjectRuntime::Instance().DestroyNow(object);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform()->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects");
+        return;
+    }
+    SceneManager::MoveToDontDestroyOnLoad(object);
+}
+
+}  // namespace vz

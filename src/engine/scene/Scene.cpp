@@ -1,0 +1,42 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRuntime.h"
+
+namespace vz {
+
+Scene::~Scene() { roots_.clear(); }
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> go) {
+    go->transform_.parent_ = nullptr;
+    go->SetScene(this);
+    roots_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+        if (it->get() == go) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void Scene::DestroyAll() {
+    // Hooks may destroy or create objects; keep going until the scene is empty.
+    for (int round = 0; round < 16 && !roots_.empty(); ++round) {
+        for (GameObject* root : GetRootGameObjects()) ObjectRuntime::Instance().DestroyNow(root);
+    }
+    roots_.clear();
+    loaded_ = false;
+}
+
+}  // namespace vz

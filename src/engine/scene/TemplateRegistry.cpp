@@ -1,0 +1,60 @@
+#include "engine/scene/TemplateRegistry.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRuntime.h"
+
+namespace vz {
+namespace {
+std::map<std::string, TemplateRegistry::Factory, std::less<>>& Factories() {
+    static std::map<std::string, TemplateRegistry::Factory, std::less<>> f;
+    return f;
+}
+}  // namespace
+
+void TemplateRegistry::Register(const std::string& name, Factory factory) { Factories()[name] = std::move(factory); }
+
+bool TemplateRegistry::Has(std::string_view name) { return Factories().find(name) != Factories().end(); }
+
+std::vector<std::string> TemplateRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, f] : Factories()) out.push_back(name);
+    return out;
+}
+
+GameObject* TemplateRegistry::Instantiate(std::string_view name, Transform* parent) {
+    auto it = Factories().find(name);
+    if (it == Factories().end()) {
+        Log::Error("The template '{}' does not exist", name);
+        return nullptr;
+    }
+    Factory factory = it->second;
+    auto& rt = ObjectRuntime::Instance();
+    rt.BeginConstruction();
+    GameObject* root = factory(parent);
+    if (root) root->SetName(std::string(name) + "(Clone)");
+    rt.EndConstruction();
+    return root;
+}
+
+GameObject* TemplateRegistry::Instantiate(std::string_view name, Vector3 position, Quaternion rotation, Transform* parent) {
+    auto it = Factories().find(name);
+    if (it == Factories().end()) {
+        Log::Error("The template '{}' does not exist", name);
+        return nullptr;
+    }
+    Factory factory = it->second;
+    auto& rt = ObjectRuntime::Instance();
+    rt.BeginConstruction();
+    GameObject* root = factory(parent);
+    if (root) {
+        root->SetName(std::string(name) + "(Clone)");
+        root->transform()->SetPositionAndRotation(position, rotation);
+    }
+    rt.EndConstruction();
+    return root;
+}
+
+}  // namespace vz

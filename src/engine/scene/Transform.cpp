@@ -1,0 +1,226 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRuntime.h"
+#include "engine/scene/Scene.h"
+
+namespace vz {
+namespace {
+
+float WrapDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0.0f) a += 360.0f;
+    if (a >= 360.0f) a -= 360.0f;
+    return a;
+}
+
+Vector3 WrapEuler(Vector3 e) { return {WrapDegrees(e.x), WrapDegrees(e.y), WrapDegrees(e.z)}; }
+
+}  // namespace
+
+void Transform::MarkDirty() {
+    ++version_;
+    if (worldDirty_) {
+        // Children of a dirty node are dirty already, unless a child's version must still move.
+        for (auto& c : children_) c->transform_.MarkDirty();
+        return;
+    }
+    worldDirty_ = true;
+    for (auto& c : children_) c->transform_.MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(p) : p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    localEuler_ = localRotation_.eulerAngles();
+    MarkDirty();
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(Quaternion q) {
+    SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    localEuler_ = WrapEuler(degrees);
+    localRotation_ = Quaternion::Euler(degrees);
+    MarkDirty();
+}
+
+Vector3 Transform::eulerAngles() const {
+    if (!parent_) return localEuler_;
+    return rotation().eulerAngles();
+}
+
+void Transform::SetEulerAngles(Vector3 degrees) {
+    if (!parent_) {
+        SetLocalEulerAngles(degrees);
+        return;
+    }
+    SetRotation(Quaternion::Euler(degrees));
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetRotation(q);
+    SetPosition(p);
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
+    return Vector3::Scale(parent_->lossyScale(), localScale_);
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* node = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const auto& c : node->children_)
+            if (c->name() == part) {
+                next = c->transform();
+                break;
+            }
+        if (!next) return nullptr;
+        node = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return node == this ? nullptr : const_cast<Transform*>(node);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : gameObject_->scene()->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == gameObject_) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : gameObject_->scene()->roots_;
+    int current = GetSiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (current == index) return;
+    auto moving = std::move(list[static_cast<size_t>(current)]);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + index, std::move(moving));
+}
+
+void Transform::SetAsLastSibling() {
+    auto& list = parent_ ? parent_->children_ : gameObject_->scene()->roots_;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) {
+    for (auto it = children_.begin(); it != children_.end(); ++it)
+        if (it->get() == child) {
+            auto owned = std::move(*it);
+            children_.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("Cannot make '{}' a child of its own descendant", gameObject_->name());
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    SetParentPreservingLocal(gameObject_, newParent);
+
+    if (worldPositionStays) {
+        if (parent_) {
+            Vector3 ps = parent_->lossyScale();
+            auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
+            localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        } else {
+            localScale_ = worldScale;
+        }
+        SetRotation(worldRot);
+        SetPosition(worldPos);
+    } else {
+        MarkDirty();
+    }
+}
+
+void Transform::SetParentPreservingLocal(GameObject* child, Transform* newParent) {
+    Transform& t = child->transform_;
+    std::unique_ptr<GameObject> owned;
+    if (t.parent_) {
+        owned = t.parent_->TakeChild(child);
+    } else if (child->scene_) {
+        owned = child->scene_->TakeRoot(child);
+    }
+    if (!owned) return;
+    t.parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(std::move(owned));
+        child->SetScene(newParent->gameObject_->scene_);
+    } else {
+        Scene* scene = child->scene_;
+        scene->AddRoot(std::move(owned));
+    }
+    t.MarkDirty();
+    child->RecomputeActiveInHierarchy();
+}
+
+void Transform::DetachChildren() {
+    while (!children_.empty()) children_.back()->transform_.SetParent(nullptr, true);
+}
+
+}  // namespace vz
