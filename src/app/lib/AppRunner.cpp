@@ -1,0 +1,78 @@
+#include "app/lib/AppRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/MainLoop.h"
+
+namespace vz {
+namespace {
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+constexpr const char* kEmptyScene = "Empty";
+}  // namespace
+
+int AppRunner::Run() {
+    if (!options_.dataDir.empty()) setenv("VUZAZEV_DATA_DIR", options_.dataDir.c_str(), 1);
+    if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
+    Application::SetHeadless(options_.headless);
+    int code = options_.headless ? RunHeadless() : RunWindowed();
+    MainLoop::ResetEngine();
+    return code;
+}
+
+void AppRunner::StartFirstScene() {
+    std::string first = options_.scene.empty() ? kEmptyScene : options_.scene;
+    if (!SceneManager::HasScene(first)) {
+        Log::Error("Unknown scene '{}', starting in an empty scene", first);
+        first = kEmptyScene;
+    }
+    SceneManager::LoadSceneNow(first, LoadSceneMode::Single);
+}
+
+int AppRunner::RunHeadless() {
+    StartFirstScene();
+    // A fixed frame time keeps headless runs deterministic.
+    MainLoop::Instance().Run([] { return kHeadlessFrameTime; }, options_.frames);
+    return 0;
+}
+
+int AppRunner::RunWindowed() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Could not open a window ({}); use --headless where no display exists", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Vuzazev", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                          options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Error("Could not open a window ({}); use --headless where no display exists", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    StartFirstScene();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto frameDelta = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) Application::Quit();
+        // Without a swap interval to pace us, sleep to about 60 frames a second.
+        auto target = last + std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(target);
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        return dt;
+    };
+    MainLoop::Instance().Run(frameDelta, options_.frames);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace vz
