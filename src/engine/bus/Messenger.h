@@ -30,7 +30,8 @@ class Messenger {
 public:
     // A free listener; owner (optional) ties its life to a scene object or component.
     template <typename... A>
-    static ListenerId AddListener(std::string_view name, std::function<void(A...)> fn, const Object* owner = nullptr) {
+    static ListenerId AddListener(std::string_view name, std::type_identity_t<std::function<void(A...)>> fn,
+                                  const Object* owner = nullptr) {
         auto l = std::make_shared<Listener<Sig<A...>>>();
         l->fn = std::move(fn);
         return Add(name, std::type_index(typeid(Sig<A...>)), std::move(l), owner, nullptr, 0);

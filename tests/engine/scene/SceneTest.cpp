@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/bus/Messenger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Singleton.h"
+#include "support/EngineFixture.h"
+
+namespace vz {
+namespace {
+
+class SceneLoads : public testing::EngineTest {};
+
+struct Marker : Component {
+    static inline int destroyed = 0;
+    void OnDestroy() override { ++destroyed; }
+};
+
+TEST_F(SceneLoads, SingleLoadReplacesScenesButKeepsSurvivors) {
+    SceneManager::RegisterScene("A", [](Scene&) { GameObject::Create("fromA")->AddComponent<Marker>(); });
+    SceneManager::RegisterScene("B", [](Scene&) { GameObject::Create("fromB"); });
+    SceneManager::LoadSceneNow("A", LoadSceneMode::Single);
+    auto* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    Marker::destroyed = 0;
+
+    SceneManager::LoadScene("B");
+    // The load waits for the end of the frame: what the caller writes now is seen by the new scene.
+    EXPECT_NE(GameObject::Find("fromA"), nullptr);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("fromA"), nullptr);
+    EXPECT_NE(GameObject::Find("fromB"), nullptr);
+    EXPECT_EQ(GameObject::Find("keeper"), keeper);
+    EXPECT_EQ(Marker::destroyed, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
+}
+
+TEST_F(SceneLoads, AdditiveAndAsyncLoads) {
+    SceneManager::RegisterScene("Base", [](Scene&) { GameObject::Create("base"); });
+    SceneManager::RegisterScene("Extra", [](Scene&) { GameObject::Create("extra"); });
+    SceneManager::LoadSceneNow("Base", LoadSceneMode::Single);
+    Scene* loaded = nullptr;
+    SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive, [&](Scene* s) { loaded = s; });
+    Frames(1);
+    EXPECT_EQ(loaded, nullptr);
+    Frames(1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name(), "Extra");
+    EXPECT_NE(GameObject::Find("base"), nullptr);
+    EXPECT_NE(GameObject::Find("extra"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Base");
+    SceneManager::UnloadScene(loaded);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("extra"), nullptr);
+}
+
+TEST_F(SceneLoads, SingleLoadDropsListenersExceptPermanentNames) {
+    SceneManager::RegisterScene("A", [](Scene&) {});
+    int calls = 0;
+    Messenger::AddListener("Start", [&] { ++calls; });
+    Messenger::AddListener("LevelWon", [&] { ++calls; });
+    Messenger::MarkAsPermanent("LevelWon");
+    SceneManager::LoadSceneNow("A", LoadSceneMode::Single);
+    Messenger::Broadcast("Start");
+    Messenger::Broadcast("LevelWon");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Messenger::HasEvent("Start"));
+}
+
+struct MusicManager : Singleton<MusicManager> {};
+
+TEST_F(SceneLoads, SingletonFindsOrCreatesOneInstance) {
+    MusicManager* a = MusicManager::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject()->name(), "MusicManagerContainer");
+    EXPECT_EQ(MusicManager::Instance(), a);
+    DestroyImmediate(a->gameObject());
+    MusicManager* b = MusicManager::Instance();
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(FindObjectsOfType<MusicManager>().size(), 1u);
+}
+
+TEST(Transform, HierarchyPosesAndReparenting) {
+    MainLoop::ResetEngine();
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent->transform());
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    child->transform()->SetLocalPosition({1, 0, 0});
+    Vector3 w = child->transform()->position();
+    EXPECT_NEAR(w.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(w.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(child->transform()->eulerAngles().z, 90.0f, 1e-3f);
+
+    // Keep the world pose…
+    child->transform()->SetParent(nullptr, true);
+    EXPECT_NEAR(child->transform()->position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(child->transform()->localEulerAngles().z, 90.0f, 1e-3f);
+    // …or keep the local values.
+    child->transform()->SetParent(parent->transform(), false);
+    EXPECT_NEAR(child->transform()->localPosition().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(child->transform()->position().x, 9.0f, 1e-5f);
+
+    // Negative scale mirrors children.
+    parent->transform()->SetLocalEulerAngles({0, 0, 0});
+    parent->transform()->SetLocalScale({-1, 1, 1});
+    child->transform()->SetLocalPosition({2, 0, 0});
+    EXPECT_NEAR(child->transform()->position().x, 8.0f, 1e-5f);
+
+    // Angles read back in [0, 360).
+    child->transform()->SetLocalEulerAngles({0, 0, -30});
+    EXPECT_NEAR(child->transform()->localEulerAngles().z, 330.0f, 1e-3f);
+
+    uint64_t v = child->transform()->version();
+    parent->transform()->SetPosition({0, 0, 0});
+    EXPECT_NE(child->transform()->version(), v);
+
+    auto* second = GameObject::Create("s", parent->transform());
+    EXPECT_EQ(second->transform()->GetSiblingIndex(), 1);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+    MainLoop::ResetEngine();
+}
+
+}  // namespace
+}  // namespace vz
