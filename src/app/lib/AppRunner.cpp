@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AppPaths.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/MainLoop.h"
 
 namespace vz {
@@ -18,11 +20,16 @@ constexpr const char* kEmptyScene = "Empty";
 }  // namespace
 
 int AppRunner::Run() {
-    if (!options_.dataDir.empty()) setenv("VUZAZEV_DATA_DIR", options_.dataDir.c_str(), 1);
+    if (!options_.dataDir.empty()) AppPaths::SetDataRoot(options_.dataDir);
+    AppPaths::EnsureFolders();
+    // A store that cannot be opened is moved aside by the store itself; the game goes on with defaults.
+    PlayerPrefs::Open(AppPaths::PreferencesFile());
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     Application::SetHeadless(options_.headless);
     int code = options_.headless ? RunHeadless() : RunWindowed();
     MainLoop::ResetEngine();
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
     return code;
 }
 
