@@ -96,6 +96,12 @@ bool WriteAtomic(const fs::path& path, const char* data, std::size_t size) {
         Log::Error("Could not write {}: {} failed: {}", path.string(), step, ErrnoText(err));
         return false;
     };
+    // A replaced file keeps its permissions, so a file made private stays private.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+        return fail("chmod", errno);
+    }
     if (int err = WriteAll(file.get(), data, size)) return fail("write", err);
     if (::fsync(file.get()) != 0) return fail("fsync", errno);
     if (int err = file.Close()) return fail("close", err);

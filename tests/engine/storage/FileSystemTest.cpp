@@ -49,8 +49,12 @@ TEST(FileSystemTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     auto path = dir.path() / "progress.bytes";
     const std::vector<std::uint8_t> binary = {0, 1, 2, 255, 0, 10, 13};
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, std::string(100000, 'a')));
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, binary));
     EXPECT_EQ(FileSystem::ReadBytes(path), binary);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the replacement keeps the old file's permissions";
     ASSERT_TRUE(FileSystem::WriteFileAtomic(path, std::string_view()));
     EXPECT_EQ(FileSystem::ReadFile(path), std::string());
     EXPECT_EQ(Names(FileSystem::List(dir.path())), std::vector<std::string>{"progress.bytes"});
