@@ -145,7 +145,7 @@ std::optional<GifAnimation> GifDecoder::Decode(ByteView bytes, const Limits& lim
         for (int row : RowOrder(desc.Height, desc.Interlace)) {
             if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK) return Fail("damaged frame pixels", gif->Error);
             int y = desc.Top + row;
-            if (y < 0 || y >= animation.height) continue;  // parts outside the canvas are dropped
+            if (y < 0 || y >= animation.height) continue;  // rows outside the canvas are dropped
             for (int x = 0; x < desc.Width; ++x) {
                 int cx = desc.Left + x;
                 if (cx < 0 || cx >= animation.width) continue;

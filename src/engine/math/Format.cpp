@@ -23,7 +23,7 @@ std::string General(double value, int precision) {
     return text;
 }
 
-// Inserts ',' every three digits of the integer part of an already formatted number.
+// Inserts ',' every three digits before the decimal point of an already formatted number.
 std::string GroupDigits(std::string text) {
     size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
     size_t end = text.find('.');
