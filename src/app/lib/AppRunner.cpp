@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppPaths.h"
@@ -26,6 +27,7 @@ int AppRunner::Run() {
     PlayerPrefs::Open(AppPaths::PreferencesFile());
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     Application::SetHeadless(options_.headless);
+    if (options_.seed) Random::InitState(static_cast<int>(*options_.seed));
     int code = options_.headless ? RunHeadless() : RunWindowed();
     MainLoop::ResetEngine();
     PlayerPrefs::Save();
