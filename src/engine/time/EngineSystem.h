@@ -16,6 +16,8 @@ public:
     virtual void Render() {}
     // After end-of-frame routines and destroys.
     virtual void EndFrame() {}
+    // From MainLoop::ResetEngine, after objects and clocks are reset: drop everything the ended run left.
+    virtual void OnEngineReset() {}
 };
 
 }  // namespace vz

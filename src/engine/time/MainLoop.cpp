@@ -86,6 +86,8 @@ void MainLoop::ResetEngine() {
     Messenger::Reset();
     Time::Reset();
     Application::Reset();
+    auto systems = Instance().systems_;
+    for (EngineSystem* sys : systems) sys->OnEngineReset();
 }
 
 }  // namespace vz
