@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/text/Localization.h"
+#include "support/TempDir.h"
+
+namespace vz {
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(dir.path() / "English.json", R"({"Menu/Play": "Play", "Menu/Quit": "Quit", "Only/English": "Hello"})");
+        WriteFile(dir.path() / "German.json", R"({"Menu/Play": "Spielen", "Menu/Quit": "Beenden", "Count": 3})");
+        WriteFile(dir.path() / "Broken.json", R"({"Menu/Play": "Jouer")");
+        WriteFile(dir.path() / "List.json", R"(["Menu/Play"])");
+        WriteFile(dir.path() / "notes.txt", "not a language");
+    }
+
+    testing::TempDir dir;
+    Localization loc;
+};
+
+TEST_F(LocalizationTest, LoadsOneLanguagePerGoodFileAndReportsTheBadOnes) {
+    LogCapture capture;
+    EXPECT_EQ(loc.LoadFolder(dir.path()), 2);
+    EXPECT_EQ(loc.GetLanguages(), (std::vector<std::string>{"English", "German"}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Broken.json is malformed"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "List.json is malformed"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "German.json: 1 entries are not text"));
+    EXPECT_EQ(loc.GetCurrentLanguage(), "English");
+
+    EXPECT_EQ(Localization().LoadFolder(dir.path() / "missing"), 0);
+}
+
+TEST_F(LocalizationTest, TermsFallBackToEnglishThenToTheirOwnName) {
+    loc.LoadFolder(dir.path());
+    ASSERT_TRUE(loc.SetCurrentLanguage("German"));
+    struct Case {
+        std::string term;
+        std::string text;
+        bool known;
+    };
+    const std::vector<Case> cases = {
+        {"Menu/Play", "Spielen", true},
+        {"Only/English", "Hello", true},
+        {"Count", "Count", false},
+        {"Nowhere/At/All", "Nowhere/At/All", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        EXPECT_EQ(loc.GetTerm(c.term), c.text);
+        EXPECT_EQ(loc.HasTerm(c.term), c.known);
+    }
+    ASSERT_TRUE(loc.SetCurrentLanguage("English"));
+    EXPECT_EQ(loc.GetTerm("Menu/Play"), "Play");
+}
+
+TEST_F(LocalizationTest, ChangeListenersRunOnlyOnARealChange) {
+    loc.LoadFolder(dir.path());
+    std::vector<std::string> calls;
+    const int id = loc.AddChangeListener([&](const std::string& language) {
+        calls.push_back(language + ":" + loc.GetTerm("Menu/Quit"));
+    });
+
+    EXPECT_TRUE(loc.SetCurrentLanguage("English")) << "already current";
+    {
+        LogCapture capture;
+        EXPECT_FALSE(loc.SetCurrentLanguage("Klingon"));
+        EXPECT_FALSE(loc.SetCurrentLanguage("german")) << "names are exact";
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Unknown language Klingon"));
+    }
+    EXPECT_EQ(loc.GetCurrentLanguage(), "English");
+    EXPECT_TRUE(calls.empty());
+
+    EXPECT_TRUE(loc.SetCurrentLanguage("German"));
+    EXPECT_TRUE(loc.SetCurrentLanguage("English"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"German:Beenden", "English:Quit"}));
+
+    loc.RemoveChangeListener(id);
+    loc.RemoveChangeListener(12345);
+    loc.SetCurrentLanguage("German");
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(LocalizationTest, ListenersMayAddAndRemoveListenersWhileBeingCalled) {
+    loc.SetLanguageTerms("English", {{"a", "A"}});
+    loc.SetLanguageTerms("French", {{"a", "Ah"}});
+    std::vector<std::string> calls;
+    int second = 0;
+    loc.AddChangeListener([&](const std::string&) {
+        calls.push_back("first");
+        loc.RemoveChangeListener(second);
+        loc.AddChangeListener([&](const std::string&) { calls.push_back("added"); });
+    });
+    second = loc.AddChangeListener([&](const std::string&) { calls.push_back("second"); });
+
+    loc.SetCurrentLanguage("French");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    loc.SetCurrentLanguage("English");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "added"}));
+}
+
+TEST(LocalizationDataTest, ShippedEnglishTermsLoadAsText) {
+    Localization loc;
+    LogCapture capture;
+    ASSERT_GE(loc.LoadFolder(std::filesystem::path(VZ_SOURCE_DIR) / "data" / "terms"), 1);
+    EXPECT_TRUE(loc.HasLanguage("English"));
+    EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(loc.GetTerm("Common/OK"), "OK");
+}
+
+}  // namespace
+}  // namespace vz
