@@ -1,0 +1,90 @@
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace vz {
+namespace {
+
+std::mutex& ClipboardMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string& ClipboardFallback() {
+    static std::string text;
+    return text;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool IsWebAddress(std::string_view url) {
+    const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    const bool clean = std::none_of(url.begin(), url.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c <= 0x20 || c == 0x7F;
+    });
+    return web && clean && url.find("://") + 3 < url.size();
+}
+
+bool HasVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+}  // namespace
+
+std::string Platform::DescribeURL(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return {};
+    const std::size_t hostStart = schemeEnd + 3;
+    const std::size_t authorityEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+    std::string_view authority = url.substr(hostStart, authorityEnd - hostStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    const std::size_t pathEnd = std::min(url.find_first_of("?#", authorityEnd), url.size());
+    return std::string(url.substr(0, hostStart)) + std::string(authority) +
+           std::string(url.substr(authorityEnd, pathEnd - authorityEnd));
+}
+
+bool Platform::OpenURL(std::string_view url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Open URL refused: only http and https addresses are opened");
+        return false;
+    }
+    Log::Info("Open URL {}", DescribeURL(url));
+    if (!HasVideo()) return true;
+    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
+        Log::Warning("Open URL failed: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string Platform::GetClipboardText() {
+    if (HasVideo()) {
+        char* text = SDL_GetClipboardText();
+        std::string result = text ? text : "";
+        SDL_free(text);
+        return result;
+    }
+    std::lock_guard lock(ClipboardMutex());
+    return ClipboardFallback();
+}
+
+void Platform::SetClipboardText(std::string_view text) {
+    if (HasVideo()) {
+        if (SDL_SetClipboardText(std::string(text).c_str()) != 0) Log::Warning("Clipboard: {}", SDL_GetError());
+        return;
+    }
+    std::lock_guard lock(ClipboardMutex());
+    ClipboardFallback() = std::string(text);
+}
+
+}  // namespace vz
