@@ -27,7 +27,8 @@ struct HttpRequest {
 
     // One of GET, POST, PUT, PATCH, DELETE, HEAD; anything else is refused.
     std::string method = "GET";
-    // Only http:// and https:// addresses are accepted, redirects included.
+    // Only http:// and https:// addresses are accepted, redirects included; a redirect from an
+    // https address must stay on https.
     std::string url;
     // Sent in this order; names and values must not contain line breaks.
     std::vector<std::pair<std::string, std::string>> headers;

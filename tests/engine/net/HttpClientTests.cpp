@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +208,8 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWithinHttpAndOnlySoFar) {
     const HttpResponse followed = Fetch(HttpRequest::Get(peer.Url("/redirect/hello")));
     EXPECT_EQ(followed.statusCode, 200);
     EXPECT_EQ(followed.Text(), "hello world");
+    EXPECT_EQ(followed.GetHeader("X-Peer"), "yes");
+    EXPECT_EQ(followed.GetHeader("Location"), "") << "only the final reply's headers are kept";
 
     struct Case {
         std::string to;
@@ -254,6 +257,9 @@ TEST_F(HttpClientTest, BodyCapAbortsOversizedRepliesWhetherOrNotTheLengthIsKnown
             EXPECT_TRUE(r.body.empty()) << "a cut-off body is never handed out";
         }
     }
+    HttpRequest unlimited = HttpRequest::Get(peer.Url("/sized/1000"));
+    unlimited.maxBodyBytes = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(Fetch(std::move(unlimited)).body.size(), 1000u);
 }
 
 TEST_F(HttpClientTest, ProgressRisesFromZeroToOneInBothDirections) {
