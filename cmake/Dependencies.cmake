@@ -20,6 +20,8 @@ pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 if(VZ_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
+  # Debian ships cpp-httplib as a compiled library, not header-only.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VZ_BUILD_BENCH)
   find_package(benchmark CONFIG REQUIRED)
