@@ -1,0 +1,222 @@
+#include "progress/LenientJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/Utilities.h"
+#include "engine/Log.h"
+
+namespace vz::game {
+
+struct LenientJson::Context {
+    bool reportedDepth = false;
+};
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view s) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) {
+            s.remove_prefix(1);
+            changed = true;
+        }
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+            s.remove_suffix(1);
+            changed = true;
+        }
+        if (s.starts_with(kByteOrderMark)) {
+            s.remove_prefix(kByteOrderMark.size());
+            changed = true;
+        }
+        if (s.ends_with(kByteOrderMark)) {
+            s.remove_suffix(kByteOrderMark.size());
+            changed = true;
+        }
+    }
+    return s;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view word) {
+    if (a.size() != word.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Sign, digits, fraction and exponent; at least one digit before the exponent.
+bool LooksLikeNumber(std::string_view s, bool& whole) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    whole = true;
+    if (i < s.size() && s[i] == '.') {
+        whole = false;
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        whole = false;
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t exponentDigits = 0;
+        while (i < s.size() && IsDigit(s[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == s.size();
+}
+
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+}  // namespace
+
+LenientJson LenientJson::Parse(std::string_view text) {
+    if (text.size() > kMaxBytes) {
+        Log::Error("Save text of {} bytes is too large to read", text.size());
+        return {};
+    }
+    Context context;
+    return ParseValue(text, 0, context);
+}
+
+int32_t LenientJson::AsInt() const {
+    if (kind_ != Kind::Number) return 0;
+    if (whole_) {
+        if (integer_ < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+        if (integer_ > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+        return static_cast<int32_t>(integer_);
+    }
+    return Utilities::TruncateToInt(number_);
+}
+
+const LenientJson* LenientJson::Find(std::string_view name) const {
+    for (const Member& m : members_)
+        if (m.first == name) return &m.second;
+    return nullptr;
+}
+
+LenientJson LenientJson::ParseValue(std::string_view text, int depth, Context& context) {
+    text = Trim(text);
+    LenientJson value;
+    if (text.empty()) return value;
+    char first = text.front();
+    if (first == '"') {
+        value.kind_ = Kind::String;
+        value.text_ = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : std::string();
+        return value;
+    }
+    if (first == '{' || first == '[') {
+        if (depth >= kMaxDepth) {
+            if (!context.reportedDepth) Log::Error("Save text is nested too deeply; the deeper part is left out");
+            context.reportedDepth = true;
+            return value;
+        }
+        value.kind_ = first == '{' ? Kind::Object : Kind::Array;
+        value.ReadContainer(text, depth + 1, context);
+        return value;
+    }
+    if (EqualsIgnoringCase(text, "true") || EqualsIgnoringCase(text, "false")) {
+        value.kind_ = Kind::Bool;
+        value.boolean_ = EqualsIgnoringCase(text, "true");
+        return value;
+    }
+    if (EqualsIgnoringCase(text, "null")) return value;
+    value = ParseNumber(text);
+    if (value.kind_ != Kind::Number) Log::Warning("improper JSON formatting:{}", text);
+    return value;
+}
+
+LenientJson LenientJson::ParseNumber(std::string_view text) {
+    LenientJson value;
+    bool whole = false;
+    if (!LooksLikeNumber(text, whole)) return value;
+    std::string_view unsigned_ = text.front() == '+' ? text.substr(1) : text;
+    float number = 0.0f;
+    auto [end, error] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), number);
+    if (error != std::errc() || end != unsigned_.data() + unsigned_.size() || !std::isfinite(number)) return value;
+    value.kind_ = Kind::Number;
+    value.number_ = number;
+    if (whole) {
+        int64_t integer = 0;
+        auto [intEnd, intError] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), integer);
+        value.whole_ = intError == std::errc() && intEnd == unsigned_.data() + unsigned_.size();
+        value.integer_ = integer;
+    }
+    return value;
+}
+
+void LenientJson::ReadContainer(std::string_view text, int depth, Context& context) {
+    const bool isObject = kind_ == Kind::Object;
+    size_t itemStart = 1;
+    size_t colon = std::string_view::npos;
+
+    auto finish = [&](size_t end) {
+        if (isObject) {
+            if (colon == std::string_view::npos) {
+                if (!Trim(text.substr(itemStart, end - itemStart)).empty())
+                    Log::Warning("improper JSON formatting:{}", Trim(text.substr(itemStart, end - itemStart)));
+                return;
+            }
+            std::string_view name = Unquote(Trim(text.substr(itemStart, colon - itemStart)));
+            members_.emplace_back(std::string(name), ParseValue(text.substr(colon + 1, end - colon - 1), depth, context));
+        } else {
+            std::string_view item = text.substr(itemStart, end - itemStart);
+            if (!Trim(item).empty()) elements_.push_back(ParseValue(item, depth, context));
+        }
+    };
+
+    int level = 0;
+    bool quoted = false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        switch (c) {
+            case '{':
+            case '[': ++level; break;
+            case '}':
+            case ']':
+                if (level == 0) {
+                    finish(i);
+                    return;
+                }
+                --level;
+                break;
+            case ',':
+                if (level == 0) {
+                    finish(i);
+                    itemStart = i + 1;
+                    colon = std::string_view::npos;
+                }
+                break;
+            case ':':
+                if (level == 0 && colon == std::string_view::npos) colon = i;
+                break;
+            default: break;
+        }
+    }
+    // No closing bracket: what was read so far still counts.
+    finish(text.size());
+}
+
+}  // namespace vz::game
