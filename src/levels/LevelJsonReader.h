@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector2.h"
+
+namespace vz::game {
+
+// Reads level file texts from outside (downloads, shared layouts, hand-edited files): parses within
+// size and depth limits and reads members with the level file's rules. A member that is absent takes
+// the value the caller names for "absent"; a member holding null leaves the field as it is; a member
+// of the wrong type, or out of range, fails the whole read. The first failure is kept with the path of
+// the member ("vehicleEvents[2].pos.x") and every later read is skipped.
+class LevelJsonReader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr std::size_t kMaxTextBytes = 16u * 1024u * 1024u;
+    static constexpr int kMaxDepth = 64;
+
+    // One JSON document; none when the text is not JSON or breaks a limit (reason in error()).
+    std::optional<Json> Parse(std::string_view text);
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    // Records a failure at the member `key` of the current path; only the first one is kept.
+    void Fail(std::string_view key, std::string_view reason);
+
+    void Int(const Json& object, std::string_view key, int32_t& out, int32_t absent);
+    void UInt64(const Json& object, std::string_view key, uint64_t& out, uint64_t absent);
+    void Float(const Json& object, std::string_view key, float& out, float absent);
+    void Bool(const Json& object, std::string_view key, bool& out, bool absent);
+    // An enumeration stored as its value, valid from 0 to count - 1.
+    template <typename E>
+    void Enum(const Json& object, std::string_view key, E& out, E absent, int32_t count) {
+        auto value = static_cast<int32_t>(out);
+        Int(object, key, value, static_cast<int32_t>(absent));
+        if (!ok()) return;
+        if (value < 0 || value >= count) {
+            Fail(key, "is not a known value");
+            return;
+        }
+        out = static_cast<E>(value);
+    }
+    // Absent gives no text.
+    void Text(const Json& object, std::string_view key, std::optional<std::string>& out);
+    // {"x":..,"y":..}; absent gives zero, and so does each missing coordinate.
+    void Vector(const Json& object, std::string_view key, Vector2& out);
+    // An array of vectors; absent gives none.
+    void Points(const Json& object, std::string_view key, std::optional<std::vector<Vector2>>& out);
+    // An array of texts; absent gives an empty list.
+    void Texts(const Json& object, std::string_view key, std::vector<std::string>& out);
+
+    // An array of records; absent gives an empty list. Each element must be an object; `read`
+    // is called as read(elementObject, T& element) on a value-initialised element.
+    template <typename T, typename ReadElement>
+    void Records(const Json& object, std::string_view key, std::vector<T>& out, ReadElement&& read) {
+        const Json* array = Member(object, key);
+        if (!ok()) return;
+        if (!Present(object, key)) {
+            out.clear();
+            return;
+        }
+        if (!array) return;
+        if (!array->is_array()) {
+            Fail(key, "must be an array");
+            return;
+        }
+        std::vector<T> items;
+        items.reserve(array->size());
+        for (std::size_t i = 0; i < array->size() && ok(); ++i) {
+            const Json& element = (*array)[i];
+            std::string name = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!element.is_object()) {
+                Fail(name, "must be an object");
+                break;
+            }
+            path_.push_back(std::move(name));
+            T item{};
+            read(element, item);
+            path_.pop_back();
+            items.push_back(std::move(item));
+        }
+        if (ok()) out = std::move(items);
+    }
+
+    // An object member for nested reading: nullptr when absent or null (check Present to tell them
+    // apart); fails when it is something else.
+    const Json* ObjectMember(const Json& object, std::string_view key);
+    static bool Present(const Json& object, std::string_view key);
+
+    // Nested reads inside `ObjectMember` name their members under `key`.
+    void Enter(std::string_view key) { path_.emplace_back(key); }
+    void Leave() { path_.pop_back(); }
+
+private:
+    // The member's value, or nullptr when it is absent or null; also nullptr once the read has failed.
+    const Json* Member(const Json& object, std::string_view key);
+    bool ReadVector(const Json& value, std::string_view key, Vector2& out);
+
+    std::vector<std::string> path_;
+    std::string error_;
+};
+
+}  // namespace vz::game
