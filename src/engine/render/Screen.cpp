@@ -1,0 +1,11 @@
+#include "engine/render/Screen.h"
+
+namespace vz {
+
+void Screen::SetSize(int width, int height) {
+    if (width < 1 || height < 1) return;
+    width_ = width;
+    height_ = height;
+}
+
+}  // namespace vz
