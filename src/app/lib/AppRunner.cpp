@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,9 @@ constexpr const char* kEmptyScene = "Empty";
 }  // namespace
 
 int AppRunner::Run() {
+    // A scripted session that cannot be read is not worth starting.
+    if (!options_.inputScript.empty() && !InputSystem::Instance().LoadScript(options_.inputScript)) return 2;
+    InputSystem::Instance().SetScreenSize(options_.width, options_.height);
     if (!options_.dataDir.empty()) AppPaths::SetDataRoot(options_.dataDir);
     AppPaths::EnsureFolders();
     // A store that cannot be opened is moved aside by the store itself; the game goes on with defaults.
@@ -66,10 +70,9 @@ int AppRunner::RunWindowed() {
     StartFirstScene();
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // The input system drains the window's events at the start of each frame (a close asks to quit).
+    InputSystem::Instance().SetSdlEvents(true);
     auto frameDelta = [&] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) Application::Quit();
         // Without a swap interval to pace us, sleep to about 60 frames a second.
         auto target = last + std::chrono::microseconds(16667);
         std::this_thread::sleep_until(target);
@@ -79,6 +82,7 @@ int AppRunner::RunWindowed() {
         return dt;
     };
     MainLoop::Instance().Run(frameDelta, options_.frames);
+    InputSystem::Instance().SetSdlEvents(false);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
