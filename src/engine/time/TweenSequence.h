@@ -9,8 +9,9 @@ namespace vz {
 class TweenSequenceCore;
 
 // A weak handle to a sequence: tweens and call-backs laid out on one timeline that plays, loops and
-// dies as one tween. Build it completely before its first frame; a tween put into a sequence is
-// driven by it alone and cannot sit in two sequences.
+// dies as one tween. Build it completely before its first frame, and set a tween's delay and loops
+// before putting it in (its slot is measured then); a tween put into a sequence is driven by it
+// alone and cannot sit in two sequences.
 class TweenSequence : public TweenSettings<TweenSequence> {
 public:
     using TweenSettings<TweenSequence>::TweenSettings;
