@@ -120,7 +120,7 @@ LenientJson LenientJson::ParseValue(std::string_view text, int depth, Context& c
     }
     if (first == '{' || first == '[') {
         if (depth >= kMaxDepth) {
-            if (!context.reportedDepth) Log::Error("Save text is nested too deeply; the deeper part is left out");
+            if (!context.reportedDepth) Log::Error("Save text is nested too deeply; deeper levels are left out");
             context.reportedDepth = true;
             return value;
         }
