@@ -15,6 +15,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the engine's random generator");
     app.add_option("--scene", out.scene, "Start in this registered scene");
     app.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
+    app.add_flag("--pixels", out.pixels, "With --headless, render off screen even without --screenshot");
     std::string size;
     auto* sizeOpt = app.add_option("--size", size, "Window or off-screen size, WxH (default 1280x720)");
     app.add_option("--input", out.inputScript, "Drive the run from a scripted input file");

@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string scene;
     std::string screenshot;
+    bool pixels = false;  // render off screen when headless even without a screenshot
     int width = 1280;
     int height = 720;
     std::string inputScript;

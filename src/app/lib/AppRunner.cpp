@@ -4,14 +4,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/text/Localization.h"
+#include "ui/ScriptLocalization.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppPaths.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/MainLoop.h"
 
@@ -30,10 +39,20 @@ int AppRunner::Run() {
     // A store that cannot be opened is moved aside by the store itself; the game goes on with defaults.
     PlayerPrefs::Open(AppPaths::PreferencesFile());
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
+    RegisterRenderTestScene();
     Application::SetHeadless(options_.headless);
     if (options_.seed) Random::InitState(static_cast<int>(*options_.seed));
+    Localization::Shared().LoadFolder(AppPaths::ResourceFolder() / "terms");
+    game::ScriptLocalization::SetTermSource([](std::string_view term) -> std::optional<std::string> {
+        auto& texts = Localization::Shared();
+        if (!texts.HasTerm(std::string(term))) return std::nullopt;
+        return texts.GetTerm(std::string(term));
+    });
+    // Headless runs get the silent backend; the sound groups load either way so timings match.
+    SoundSystem::Instance().Init((AppPaths::ResourceFolder() / "sounds").string());
     int code = options_.headless ? RunHeadless() : RunWindowed();
     MainLoop::ResetEngine();
+    SoundSystem::Instance().Shutdown();
     PlayerPrefs::Save();
     PlayerPrefs::Close();
     return code;
@@ -48,22 +67,39 @@ void AppRunner::StartFirstScene() {
     SceneManager::LoadSceneNow(first, LoadSceneMode::Single);
 }
 
+bool AppRunner::WriteScreenshot(const RenderSystem& renderer) const {
+    if (options_.screenshot.empty()) return true;
+    auto pixels = renderer.ReadScreenPixels();
+    if (pixels.empty()) {
+        Log::Error("No screenshot written: nothing was rendered (no OpenGL)");
+        return false;
+    }
+    // Screenshots are opaque whatever the cameras cleared to.
+    Texture2D shot(renderer.width(), renderer.height(), TextureFormat::RGB24);
+    shot.SetPixels32(pixels);
+    auto png = shot.EncodeToPNG();
+    if (png.empty() || !FileSystem::WriteFileAtomic(options_.screenshot, std::span<const std::uint8_t>(png))) {
+        Log::Error("Could not write the screenshot '{}'", options_.screenshot);
+        return false;
+    }
+    return true;
+}
+
 int AppRunner::RunHeadless() {
+    // Off-screen pixels cost a software rasteriser's time every frame: only when they are wanted.
+    bool pixels = !options_.screenshot.empty() || options_.pixels;
+    RenderSystem renderer(RenderConfig{pixels ? RenderMode::Headless : RenderMode::Null, options_.width, options_.height});
     StartFirstScene();
     // A fixed frame time keeps headless runs deterministic.
     MainLoop::Instance().Run([] { return kHeadlessFrameTime; }, options_.frames);
-    return 0;
+    return WriteScreenshot(renderer) ? 0 : 1;
 }
 
 int AppRunner::RunWindowed() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("Could not open a window ({}); use --headless where no display exists", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Vuzazev", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                          options_.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        Log::Error("Could not open a window ({}); use --headless where no display exists", SDL_GetError());
+    auto renderer = std::make_unique<RenderSystem>(
+        RenderConfig{RenderMode::Windowed, options_.width, options_.height, "Vuzazev"});
+    if (renderer->mode() != RenderMode::Windowed) {  // the window logged why
+        renderer.reset();
         SDL_Quit();
         return 1;
     }
@@ -83,9 +119,10 @@ int AppRunner::RunWindowed() {
     };
     MainLoop::Instance().Run(frameDelta, options_.frames);
     InputSystem::Instance().SetSdlEvents(false);
-    SDL_DestroyWindow(window);
+    bool shot = WriteScreenshot(*renderer);
+    renderer.reset();
     SDL_Quit();
-    return 0;
+    return shot ? 0 : 1;
 }
 
 }  // namespace vz

@@ -4,6 +4,8 @@
 
 namespace vz {
 
+class RenderSystem;
+
 // Sets the engine up from the options, runs the main loop and shuts everything down.
 class AppRunner {
 public:
@@ -14,6 +16,8 @@ private:
     int RunHeadless();
     int RunWindowed();
     void StartFirstScene();
+    // Writes the last frame to --screenshot, if asked; false when that fails.
+    bool WriteScreenshot(const RenderSystem& renderer) const;
 
     AppOptions options_;
 };
