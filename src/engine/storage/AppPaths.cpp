@@ -133,6 +133,32 @@ void AppPaths::SetDataRoot(const fs::path& root) {
     RootOverride() = absolute;
 }
 
+namespace {
+fs::path& ResourceOverride() {
+    static fs::path p;
+    return p;
+}
+}  // namespace
+
+fs::path AppPaths::ResourceFolder() {
+    {
+        std::lock_guard lock(RootMutex());
+        if (!ResourceOverride().empty()) return ResourceOverride();
+    }
+    if (const char* env = std::getenv(std::string(kResourceRootVariable).c_str()); env && *env) return fs::path(env);
+#ifdef VZ_DEFAULT_RESOURCE_DIR
+    std::error_code ec;
+    if (fs::is_directory(VZ_DEFAULT_RESOURCE_DIR, ec)) return fs::path(VZ_DEFAULT_RESOURCE_DIR);
+#endif
+    return fs::current_path() / "data";
+}
+
+void AppPaths::SetResourceRoot(const fs::path& root) {
+    fs::path absolute = root.empty() ? fs::path() : MakeAbsolute(root);
+    std::lock_guard lock(RootMutex());
+    ResourceOverride() = absolute;
+}
+
 bool AppPaths::EnsureFolders() {
     bool ok = FileSystem::CreateFolder(DataFolder());
     ok = FileSystem::CreateFolder(InternalFilesFolder()) && ok;

@@ -29,6 +29,13 @@ public:
     // an empty path removes the override.
     static void SetDataRoot(const std::filesystem::path& root);
 
+    // The game's read-only resources (level texts, terms, sounds, configuration): the environment
+    // variable VUZAZEV_RESOURCES, else the data/ folder of the source tree this build came from,
+    // else data/ beside the working folder.
+    static std::filesystem::path ResourceFolder();
+    static void SetResourceRoot(const std::filesystem::path& root);
+    static constexpr std::string_view kResourceRootVariable = "VUZAZEV_RESOURCES";
+
     // Creates the data, internal files and temporary folders (and the desktop folder under an overriding
     // root). False with a log line when one cannot be made.
     static bool EnsureFolders();
