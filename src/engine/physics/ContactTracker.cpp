@@ -278,7 +278,13 @@ void ContactTracker::AfterStep() {
             p.fresh = false;
             continue;
         }
-        if (p.count > 0) stays_.push_back(Event{Kind::Stay, p.trigger, p.a, p.b});
+        if (p.count <= 0) continue;
+        Collider2D* a = p.a.get();
+        Collider2D* b = p.b.get();
+        if (!a || !b || !a->state_->body || !b->state_->body) continue;
+        // Resting bodies that fell asleep stop reporting until something wakes them.
+        if (!a->state_->body->body->IsAwake() && !b->state_->body->body->IsAwake()) continue;
+        stays_.push_back(Event{Kind::Stay, p.trigger, p.a, p.b});
     }
     for (size_t i = 0; i < stays_.size(); ++i) {
         Event& e = stays_[i];

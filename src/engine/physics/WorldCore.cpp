@@ -196,9 +196,12 @@ void WorldCore::Teleport(BodyState* bs, uint64_t version) {
     b2Body* b = bs->body;
     if (!(f.position == b->GetPosition()) || f.angle != b->GetAngle()) {
         b->SetTransform(f.position, f.angle);
-        // A static body moved by code would leave resting bodies asleep in the air.
-        if (b->GetType() == b2_staticBody)
+        // Contacts of a sleeping pair are not updated: whatever touched it must look again, or it
+        // would hang in the air (and a sleeper moved away would never leave what it rested on).
+        if (b->GetContactList()) {
+            if (b->GetType() != b2_staticBody) b->SetAwake(true);
             for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        }
     }
     bs->writtenPosition = b->GetPosition();
     bs->writtenAngle = b->GetAngle();

@@ -34,7 +34,8 @@ public:
     void QueueImmediateOverlaps(Collider2D* trigger, WorldCore& core);
 
     // After each step: ends pairs that were kept alive but did not touch again, delivers buffered
-    // events, then a stay for every pair that was touching before the step and still is.
+    // events, then a stay for every pair that was touching before the step and still is (unless both
+    // of its bodies sleep).
     void AfterStep();
     // Delivers buffered events only (between steps).
     void Flush();
