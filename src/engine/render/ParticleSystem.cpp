@@ -110,7 +110,8 @@ void ParticleSystem::Step(float dt) {
     if (!loop && time_ + dt > duration) active = std::max(0.0f, duration - time_);
     time_ += dt;
     emitCarry_ += emissionRate * active;
-    while (emitCarry_ >= 1.0f) {
+    // The tolerance keeps 50 steps of 0.2 from adding up to 9.9999 particles.
+    while (emitCarry_ >= 1.0f - 1e-4f) {
         emitCarry_ -= 1.0f;
         Spawn(startColor);
     }
