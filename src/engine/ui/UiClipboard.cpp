@@ -1,0 +1,22 @@
+#include "engine/ui/UiClipboard.h"
+
+namespace vz::ui {
+namespace {
+std::string g_memory;
+std::function<std::string()> g_get;
+std::function<void(const std::string&)> g_set;
+}  // namespace
+
+std::string UiClipboard::Get() { return g_get ? g_get() : g_memory; }
+
+void UiClipboard::Set(const std::string& text) {
+    if (g_set) g_set(text);
+    else g_memory = text;
+}
+
+void UiClipboard::Install(std::function<std::string()> get, std::function<void(const std::string&)> set) {
+    g_get = std::move(get);
+    g_set = std::move(set);
+}
+
+}  // namespace vz::ui

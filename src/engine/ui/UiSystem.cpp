@@ -1,0 +1,121 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/time/MainLoop.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GuiEvent.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vz::ui {
+namespace {
+
+float GroupAlpha(const GameObject* go, float parentAlpha) {
+    float a = parentAlpha;
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        a = g->ignoreParentGroups() ? g->alpha() : a * g->alpha();
+    }
+    return a;
+}
+
+void Walk(GameObject* go, UiDrawList& list, UiDrawContext ctx) {
+    if (!go->activeInHierarchy()) return;
+    ctx.alpha = GroupAlpha(go, ctx.alpha);
+    Mask* mask = nullptr;
+    for (Mask* m : go->GetComponents<Mask>())
+        if (m->enabled()) mask = m;
+    if (!mask || mask->showMaskGraphic())
+        for (Graphic* g : go->GetComponents<Graphic>())
+            if (g->isActiveAndEnabled()) g->Populate(list, ctx);
+    if (mask) list.PushClip(mask->ScreenClipRect());
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), list, ctx);
+    if (mask) list.PopClip();
+}
+
+void Fade(GameObject* go, float dt, float unscaledDt) {
+    if (!go->activeInHierarchy()) return;
+    for (Graphic* g : go->GetComponents<Graphic>()) g->UpdateCrossFade(dt, unscaledDt);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) Fade(t->GetChild(i)->gameObject(), dt, unscaledDt);
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem* system = [] {
+        static UiSystem s;
+        MainLoop::Instance().AddSystem(&s);
+        return &s;
+    }();
+    return *system;
+}
+
+int UiSystem::AddBeginFrameHook(Hook hook) {
+    hooks_.push_back({++nextHook_, std::move(hook)});
+    return nextHook_;
+}
+
+void UiSystem::RemoveBeginFrameHook(int id) {
+    for (auto it = hooks_.begin(); it != hooks_.end(); ++it)
+        if (it->id == id) {
+            hooks_.erase(it);
+            return;
+        }
+}
+
+void UiSystem::BeginFrame() {
+    UpdateLayout();
+    auto hooks = hooks_;
+    for (auto& h : hooks) h.fn();
+}
+
+void UiSystem::UpdateLayout() {
+    // Layout can create objects (a drop-down list) whose own set-up asks for layout again.
+    if (layingOut_) return;
+    layingOut_ = true;
+    for (Canvas* c : Canvas::RootCanvases()) {
+        c->UpdateRootRect();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    }
+    layingOut_ = false;
+}
+
+void UiSystem::AdvanceFades(float dt, float unscaledDt) {
+    for (Canvas* c : Canvas::RootCanvases()) Fade(c->gameObject(), dt, unscaledDt);
+}
+
+void UiSystem::BuildDrawList(UiDrawList& out) const {
+    out.Clear();
+    for (Canvas* c : Canvas::RootCanvases()) {
+        UiDrawContext ctx;
+        ctx.rootCanvas = c;
+        Walk(c->gameObject(), out, ctx);
+    }
+}
+
+void UiSystem::Render() {
+    AdvanceFades(Time::deltaTime(), Time::unscaledDeltaTime());
+    UpdateLayout();
+    GuiEvent layout;
+    layout.type = GuiEventType::Layout;
+    GuiEvent::Dispatch(layout);
+    GuiEvent repaint;
+    repaint.type = GuiEventType::Repaint;
+    GuiEvent::Dispatch(repaint);
+    UpdateLayout();
+    BuildDrawList(last_);
+    if (draw_) draw_(last_);
+}
+
+void UiSystem::OnEngineReset() {
+    EventSystem::Current().Reset();
+    last_.Clear();
+}
+
+}  // namespace vz::ui
