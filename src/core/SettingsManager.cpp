@@ -7,9 +7,11 @@
 #include <limits>
 #include <system_error>
 
+#include "core/MusicManager.h"
 #include "core/StaticStrings.h"
 #include "core/SystemLanguage.h"
 #include "engine/Log.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/AppPaths.h"
@@ -231,6 +233,8 @@ void SettingsManager::Load() {
 }
 
 void SettingsManager::ApplyLevels() {
+    SoundSystem::Instance().SetMasterVolume(masterAudioLevel * sfxLevel);
+    MusicManager::Instance()->volume = masterAudioLevel * musicLevel;
 }
 
 void SettingsManager::SelectLanguage(const std::string& name) {
