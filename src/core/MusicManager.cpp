@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/bus/Messenger.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/time/Tween.h"
 
 namespace vz::game {
@@ -44,12 +45,11 @@ void MusicManager::Awake() {
     SoundSystem& sound = SoundSystem::Instance();
     musicConstructionSource = &sound.musicSource(0);
     soundScapeSource = &sound.musicSource(1);
-    LoadClips();
 }
 
 void MusicManager::LoadClips() {
-    const std::filesystem::path& folder = MusicFolder();
-    if (folder.empty()) return;
+    const std::filesystem::path folder =
+        MusicFolder().empty() ? AppPaths::ResourceFolder() / "sounds" / "music" : MusicFolder();
     std::error_code ec;
     std::vector<std::filesystem::path> playlist;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -70,6 +70,8 @@ void MusicManager::LoadClips() {
 
 void MusicManager::Start() {
     DontDestroyOnLoad(gameObject());
+    // Not at creation: the settings may create the manager before start-up has named the folder.
+    if (tracks.empty() && !soundscapeAlpine0) LoadClips();
     const SettingsManager* settings = SettingsManager::Instance();
     volume = settings->masterAudioLevel * settings->musicLevel;
     for (const BusName& b : kListeners) {

@@ -26,11 +26,12 @@ public:
     enum class MusicMode : int32_t { None = 0, Intro = 1, Game = 2 };
 
     // Where the clips are: "construction_*.wav" make the playlist in name order and
-    // "soundscape_alpine.wav" is the Alpine soundscape. Read when the manager is created.
+    // "soundscape_alpine.wav" is the Alpine soundscape. Read when the manager starts; by default
+    // the sounds/music folder of the game's resources.
     static void SetMusicFolder(std::filesystem::path folder);
 
     void Awake() override;
-    // Takes its volume from the settings and starts listening to the world's announcements.
+    // Loads the clips, takes its volume from the settings and listens to the world's announcements.
     void Start() override;
     // The playlist advance: a new track four frames after the last one fell silent.
     void Update() override;
