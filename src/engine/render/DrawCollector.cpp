@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/BoundsMath.h"
 
 namespace vz::detail {
 namespace {
@@ -171,31 +172,87 @@ void DrawCollector::Build(GeometryBuffer& out, size_t& opaqueBatches) {
         return a.seq < b.seq;
     });
     const size_t opaqueCount = static_cast<size_t>(split - order_.begin());
-    constexpr size_t kUnset = static_cast<size_t>(-1);
-    opaqueBatches = kUnset;
-    const Item* prev = nullptr;
-    for (size_t k = 0; k < order_.size(); ++k) {
+    groups_.clear();
+    auto vertexCount = [&](const Item& it) {
+        return it.mesh ? static_cast<uint32_t>(it.mesh->vertexCount()) : it.geoVertexCount;
+    };
+    auto fits = [&](const Group& g, uint32_t n) { return g.vertices + n <= kMaxBatchVertices; };
+    for (size_t k = 0; k < opaqueCount; ++k) {
         const Item& it = items_[order_[k]];
-        uint32_t n = it.mesh ? static_cast<uint32_t>(it.mesh->vertexCount()) : it.geoVertexCount;
+        const uint32_t n = vertexCount(it);
         if (n == 0) continue;
-        if (k >= opaqueCount && opaqueBatches == kUnset) {
-            opaqueBatches = out.batches.size();
-            prev = nullptr;
+        if (!groups_.empty() && SameBatch(items_[groups_.back().items.front()], it) && fits(groups_.back(), n)) {
+            groups_.back().items.push_back(order_[k]);
+            groups_.back().vertices += n;
+        } else {
+            groups_.push_back({{order_[k]}, n, {}, {}});
         }
-        if (!prev || !SameBatch(*prev, it) || out.batches.back().vertexCount + n > kMaxBatchVertices) {
-            DrawBatch b;
-            b.shader = it.shader;
-            std::copy(std::begin(it.textures), std::end(it.textures), std::begin(b.textures));
-            b.clipSpace = it.clipSpace;
-            b.stride = kBaseVertexBytes + 16u * static_cast<uint32_t>(it.shader->packedVec4Count());
-            b.vertexByteOffset = out.vertices.size();
-            b.indexOffset = out.indices.size();
-            out.batches.push_back(b);
-        }
-        WriteItem(it, out, out.batches.back());
-        prev = &it;
     }
-    if (opaqueBatches == kUnset) opaqueBatches = out.batches.size();
+    const size_t opaqueGroups = groups_.size();
+    // Transparent items keep their order only where they overlap on screen: an item may join an
+    // earlier batch of its kind when nothing drawn since then covers any of its pixels.
+    constexpr size_t kLookback = 64;
+    for (size_t k = opaqueCount; k < order_.size(); ++k) {
+        const Item& it = items_[order_[k]];
+        const uint32_t n = vertexCount(it);
+        if (n == 0) continue;
+        const ScreenRect rect = ItemRect(it);
+        Group* join = nullptr;
+        for (size_t g = groups_.size(); g-- > opaqueGroups && groups_.size() - g <= kLookback;) {
+            Group& candidate = groups_[g];
+            if (SameBatch(items_[candidate.items.front()], it) && fits(candidate, n)) {
+                join = &candidate;
+                break;
+            }
+            if (candidate.Covers(rect)) break;
+        }
+        if (join) {
+            join->items.push_back(order_[k]);
+            join->vertices += n;
+            join->bounds.Add(rect);
+            join->rects.push_back(rect);
+        } else {
+            groups_.push_back({{order_[k]}, n, rect, {rect}});
+        }
+    }
+    opaqueBatches = opaqueGroups;
+    for (const Group& g : groups_) {
+        const Item& first = items_[g.items.front()];
+        DrawBatch b;
+        b.shader = first.shader;
+        std::copy(std::begin(first.textures), std::end(first.textures), std::begin(b.textures));
+        b.clipSpace = first.clipSpace;
+        b.stride = kBaseVertexBytes + 16u * static_cast<uint32_t>(first.shader->packedVec4Count());
+        b.vertexByteOffset = out.vertices.size();
+        b.indexOffset = out.indices.size();
+        out.batches.push_back(b);
+        for (uint32_t idx : g.items) WriteItem(items_[idx], out, out.batches.back());
+    }
+}
+
+DrawCollector::ScreenRect DrawCollector::ItemRect(const Item& it) const {
+    ScreenRect r;
+    const Matrix4x4& vp = view_.viewProjection;
+    auto addWorld = [&](Vector3 p) {
+        float x = vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3);
+        float y = vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3);
+        float w = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+        // Behind the eye the projection folds over: assume it covers everything.
+        if (w <= 1e-6f) r.everywhere = true;
+        else r.Add(x / w, y / w);
+    };
+    if (it.mesh) {
+        Bounds b = TransformBounds(it.mesh->bounds(), matrices_[it.matrixIndex]);
+        Vector3 mn = b.min(), mx = b.max();
+        for (int c = 0; c < 8; ++c) addWorld({c & 1 ? mx.x : mn.x, c & 2 ? mx.y : mn.y, c & 4 ? mx.z : mn.z});
+        return r;
+    }
+    const GeoVertex* v = geoVertices_.data() + it.geoVertexStart;
+    for (uint32_t i = 0; i < it.geoVertexCount; ++i) {
+        if (it.clipSpace) r.Add(v[i].position.x, v[i].position.y);
+        else addWorld(v[i].position);
+    }
+    return r;
 }
 
 void DrawCollector::WriteItem(const Item& it, GeometryBuffer& out, DrawBatch& batch) {

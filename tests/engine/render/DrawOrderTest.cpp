@@ -47,6 +47,27 @@ TEST_F(DrawOrder, TransparentSurfacesBlendBackToFront) {
     EXPECT_TRUE(Near(FramePixel(32, 32), {128, 128, 191, 255}, 4));
 }
 
+TEST_F(DrawOrder, TransparentDrawsMergeOnlyWhereNothingBetweenThemOverlaps) {
+    // Two kinds of transparent material, alternating far to near.
+    auto kindA = [](Color c) { return ColorMaterial(c, "Unlit/Transparent"); };
+    auto kindB = [](Color c) { return ColorMaterial(c, "Particles/Alpha"); };
+    // Apart from each other, each kind draws in one call.
+    for (int i = 0; i < 8; ++i)
+        MeshObject(QuadMesh(0.2f), i % 2 ? kindA(Color::red()) : kindB(Color::green()),
+                   {-0.85f + i * 0.24f, 0.6f, 8.0f - i});
+    Frame();
+    EXPECT_EQ(system_->lastFrameStats().drawCalls, 2);
+
+    // Stacked on one spot, the far-to-near order has to stay: red, then green, then blue on top.
+    MeshObject(QuadMesh(0.4f), kindA(Color(1, 0, 0, 0.5f)), {0, -0.5f, 3});
+    MeshObject(QuadMesh(0.4f), kindB(Color(0, 1, 0, 0.5f)), {0, -0.5f, 2});
+    MeshObject(QuadMesh(0.4f), kindA(Color(0, 0, 1, 0.5f)), {0, -0.5f, 1});
+    Frame();
+    // Red still joins the first red batch (nothing drawn since covers it); green and blue cannot.
+    EXPECT_EQ(system_->lastFrameStats().drawCalls, 4);
+    EXPECT_TRUE(Near(Pixel(32, 16), {32, 64, 128, 255}, 3));
+}
+
 TEST_F(DrawOrder, SortingOrderBeatsDistanceForTransparentDraws) {
     auto tex = Texture2D::whiteTexture();
     auto sprite = Sprite::Create(tex, {}, {0.5f, 0.5f}, 4.0f);  // 4 px texture at 4 px a unit: 1x1

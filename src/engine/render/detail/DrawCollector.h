@@ -115,6 +115,38 @@ private:
         uint32_t geoVertexStart, geoVertexCount, geoIndexStart, geoIndexCount;
         uint32_t propStart;
     };
+    // Where an item lands on screen, in normalised device coordinates.
+    struct ScreenRect {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        bool everywhere = false;
+        void Add(float x, float y) {
+            x0 = x < x0 ? x : x0, y0 = y < y0 ? y : y0;
+            x1 = x > x1 ? x : x1, y1 = y > y1 ? y : y1;
+        }
+        void Add(const ScreenRect& o) {
+            everywhere = everywhere || o.everywhere;
+            Add(o.x0, o.y0);
+            Add(o.x1, o.y1);
+        }
+        bool Overlaps(const ScreenRect& o) const {
+            return everywhere || o.everywhere || (x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1);
+        }
+    };
+    struct Group {
+        std::vector<uint32_t> items;
+        uint32_t vertices;
+        ScreenRect bounds;              // around all its items
+        std::vector<ScreenRect> rects;  // each transparent item's own
+        // Exact per item for groups of moderate size; beyond that the bounds decide, erring safe.
+        bool Covers(const ScreenRect& r) const {
+            if (!bounds.Overlaps(r)) return false;
+            if (rects.size() > 256) return true;
+            for (const auto& own : rects)
+                if (own.Overlaps(r)) return true;
+            return false;
+        }
+    };
+    ScreenRect ItemRect(const Item& item) const;
     Item& NewItem(Renderer& renderer, const Material* material, const MaterialPropertyBlock* block,
                   const Texture* mainTexture);
     void WriteItem(const Item& item, GeometryBuffer& out, DrawBatch& batch);
@@ -127,6 +159,7 @@ private:
     std::vector<uint32_t> geoIndices_;
     std::vector<float> props_;
     std::vector<uint32_t> order_;
+    std::vector<Group> groups_;
 };
 
 }  // namespace vz::detail
