@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,12 +50,36 @@ Sint64 SinkSize(SDL_RWops* rw) {
 size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
 int SinkClose(SDL_RWops*) { return 0; }
 
+// A PNG's declared size, read from its header before anything is decoded; false for other formats.
+bool PngHeaderSize(std::span<const uint8_t> b, uint32_t& w, uint32_t& h) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [&](size_t o) {
+        return (uint32_t{b[o]} << 24) | (uint32_t{b[o + 1]} << 16) | (uint32_t{b[o + 2]} << 8) | uint32_t{b[o + 3]};
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
 }  // namespace
 
 bool DecodeImage(std::span<const uint8_t> bytes, int maxSide, DecodedImage& out, std::string& error) {
     out = {};
     if (bytes.empty()) {
         error = "no bytes";
+        return false;
+    }
+    // Refuse an oversized picture before the decoder allocates room for it.
+    uint32_t declaredW = 0, declaredH = 0;
+    if (PngHeaderSize(bytes, declaredW, declaredH) &&
+        (declaredW > static_cast<uint32_t>(maxSide) || declaredH > static_cast<uint32_t>(maxSide))) {
+        error = "image size " + std::to_string(declaredW) + "x" + std::to_string(declaredH) + " out of range";
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        error = "too many bytes";
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -255,6 +255,8 @@ void RenderSystem::Render() {
     m.stats = st;
 }
 
+void RenderSystem::OnEngineReset() { RenderSettings::Reset(); }
+
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!impl_->device) return;
     RenderStats st;

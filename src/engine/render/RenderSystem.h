@@ -58,6 +58,8 @@ public:
 
     int priority() const override { return 1000; }
     void Render() override;
+    // Lighting and effect settings belong to the run that set them.
+    void OnEngineReset() override;
 
     // Draws one camera into its target now (Camera::Render()).
     void RenderCamera(Camera& camera);
