@@ -144,7 +144,6 @@ detail::ViewInfo Camera::viewInfo() const {
     Rect r = pixelRect();
     v.pixelWidth = r.width > 1 ? r.width : 1.0f;
     v.pixelHeight = r.height > 1 ? r.height : 1.0f;
-    v.orthographic = orthographic_;
     v.cullingMask = cullingMask_;
     return v;
 }

@@ -232,14 +232,11 @@ void DrawCollector::Build(GeometryBuffer& out, size_t& opaqueBatches) {
 
 DrawCollector::ScreenRect DrawCollector::ItemRect(const Item& it) const {
     ScreenRect r;
-    const Matrix4x4& vp = view_.viewProjection;
     auto addWorld = [&](Vector3 p) {
-        float x = vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3);
-        float y = vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3);
-        float w = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
+        Vector4 c = view_.WorldToClip(p);
         // Behind the eye the projection folds over: assume it covers everything.
-        if (w <= 1e-6f) r.everywhere = true;
-        else r.Add(x / w, y / w);
+        if (c.w <= 1e-6f) r.everywhere = true;
+        else r.Add(c.x / c.w, c.y / c.w);
     };
     if (it.mesh) {
         Bounds b = TransformBounds(it.mesh->bounds(), matrices_[it.matrixIndex]);

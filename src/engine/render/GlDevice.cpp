@@ -298,10 +298,13 @@ GlDevice::Program& GlDevice::ProgramFor(const Shader* shader) {
     return ref;
 }
 
-bool GlDevice::ProgramCompiles(const Shader& shader) {
-    ProgramFor(&shader);
-    auto it = programs_.find(&shader);
-    return it != programs_.end() && it->second->id != 0;
+void GlDevice::CheckErrors(const char* where) {
+    static int reported = 0;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+        if (reported < 8) {
+            ++reported;
+            Log::Error("OpenGL error {:#x} in {}", e, where);
+        }
 }
 
 uint32_t GlDevice::EnsureTexture(const Texture& t) {

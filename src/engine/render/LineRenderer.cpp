@@ -112,24 +112,20 @@ Bounds LineRenderer::bounds() const {
 void LineRenderer::CollectDraws(detail::DrawCollector& out) {
     if (space_ != LineSpace::World || width_ <= 0.0f || segmentCount() == 0) return;
     const auto& view = out.view();
-    const Matrix4x4& vp = view.viewProjection;
     const Matrix4x4& local = transform()->localToWorldMatrix();
     std::vector<LinePoint> pts(points_.size());
     Vector3 centre;
     for (size_t i = 0; i < points_.size(); ++i) {
         Vector3 w = local.MultiplyPoint3x4(points_[i]);
         centre += w;
-        float cx = vp.at(0, 0) * w.x + vp.at(0, 1) * w.y + vp.at(0, 2) * w.z + vp.at(0, 3);
-        float cy = vp.at(1, 0) * w.x + vp.at(1, 1) * w.y + vp.at(1, 2) * w.z + vp.at(1, 3);
-        float cz = vp.at(2, 0) * w.x + vp.at(2, 1) * w.y + vp.at(2, 2) * w.z + vp.at(2, 3);
-        float cw = vp.at(3, 0) * w.x + vp.at(3, 1) * w.y + vp.at(3, 2) * w.z + vp.at(3, 3);
+        Vector4 c = view.WorldToClip(w);
         // Points behind the eye have no place on screen; their segments are left out.
-        if (cw <= 1e-6f) {
+        if (c.w <= 1e-6f) {
             pts[i].valid = false;
             continue;
         }
-        pts[i].px = {(cx / cw * 0.5f + 0.5f) * view.pixelWidth, (cy / cw * 0.5f + 0.5f) * view.pixelHeight};
-        pts[i].z = cz / cw;
+        pts[i].px = {(c.x / c.w * 0.5f + 0.5f) * view.pixelWidth, (c.y / c.w * 0.5f + 0.5f) * view.pixelHeight};
+        pts[i].z = c.z / c.w;
     }
     centre = centre / static_cast<float>(points_.size());
     std::vector<detail::GeoVertex> verts;

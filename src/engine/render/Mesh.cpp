@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace vz {
 
@@ -66,10 +67,7 @@ void Mesh::SetColors32(std::vector<Color32> c) {
 }
 void Mesh::SetColors(const std::vector<Color>& c) {
     colors_.resize(c.size());
-    for (size_t i = 0; i < c.size(); ++i) {
-        auto to8 = [](float v) { return static_cast<uint8_t>(std::nearbyint((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); };
-        colors_[i] = {to8(c[i].r), to8(c[i].g), to8(c[i].b), to8(c[i].a)};
-    }
+    for (size_t i = 0; i < c.size(); ++i) colors_[i] = Texture2D::ToColor32(c[i]);
     Touch();
 }
 void Mesh::SetUV(std::vector<Vector2> uv) {

@@ -246,6 +246,7 @@ void RenderSystem::Render() {
         for (Camera* c : cameras) m.DrawCamera(*c, st);
     }
     m.DrawOverlay(st);
+    if (m.device) m.device->CheckErrors("the frame");
     if (m.display) {
         int w = 0, h = 0;
         m.display->GetDrawableSize(w, h);

@@ -68,11 +68,18 @@ struct ViewInfo {
     Vector3 up{0, 1, 0};
     float pixelWidth = 1.0f;
     float pixelHeight = 1.0f;
-    bool orthographic = true;
     int cullingMask = ~0;
 
     // Distance in front of the camera along its forward axis.
     float DepthOf(Vector3 world) const { return Vector3::Dot(world - position, forward); }
+    // Homogeneous clip coordinates (before the divide by w).
+    Vector4 WorldToClip(Vector3 p) const {
+        const Matrix4x4& m = viewProjection;
+        return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
+                m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
+                m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3),
+                m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3)};
+    }
 };
 
 // Gathers what the renderers of one camera want drawn, then sorts it and merges neighbours that

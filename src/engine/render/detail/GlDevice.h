@@ -74,8 +74,8 @@ public:
     void BlitToWindow(const RenderTexture& target, int width, int height);
     void Finish();
     void Release(GpuSlot& slot, GpuKind kind);
-    // Compiles (once) and reports whether the shader's program works.
-    bool ProgramCompiles(const Shader& shader);
+    // Logs what GL reported since the last call (a few times at most: one fault repeats every frame).
+    void CheckErrors(const char* where);
 
 private:
     struct Program;
