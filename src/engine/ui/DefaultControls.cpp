@@ -89,6 +89,8 @@ Toggle* DefaultControls::CreateToggle(RectTransform* parent, const std::string& 
     markImg->SetRaycastTarget(false);
     Text* t = Label(rt, label, style().lightTextColor, TextAnchor::MiddleLeft);
     RectTransform::Of(t->gameObject())->Stretch(28.0f, 0.0f, 0.0f, 0.0f);
+    // A click on the label switches the toggle too.
+    t->SetRaycastTarget(true);
     toggle->SetTargetGraphic(bgImg);
     toggle->SetGraphic(markImg);
     return toggle;

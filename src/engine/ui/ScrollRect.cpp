@@ -14,6 +14,21 @@ RectTransform* ScrollRect::viewport() const {
     return RectTransform::Of(gameObject());
 }
 
+void ScrollRect::SetContent(RectTransform* c) {
+    content_ = c;
+    RememberState();
+}
+
+// What the change event compares against; a change from here on is reported.
+void ScrollRect::RememberState() {
+    if (!content_) return;
+    UpdateBounds();
+    prevView_ = viewBounds_;
+    prevContent_ = contentBounds_;
+    prevPosition_ = content_->anchoredPosition();
+    hasPrev_ = true;
+}
+
 Rect ScrollRect::ContentBoundsInView() const {
     RectTransform* c = content_.get();
     RectTransform* v = viewport();

@@ -24,7 +24,7 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content() const { return content_.get(); }
-    void SetContent(RectTransform* c) { content_ = c; }
+    void SetContent(RectTransform* c);
     RectTransform* viewport() const;
     void SetViewport(RectTransform* v) { viewport_ = v; }
     bool horizontal() const { return horizontal_; }
@@ -71,6 +71,7 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalized(float v, int axis);
+    void RememberState();
 
     Handle<RectTransform> content_;
     Handle<RectTransform> viewport_;

@@ -59,6 +59,11 @@ void Tooltip::Show(const std::string& text, Vector2 screenPoint) {
 
 void Tooltip::Hide() { gameObject()->SetActive(false); }
 
+void Tooltip::LateUpdate() {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(gameObject()));
+    ClampToCanvas();
+}
+
 void Tooltip::ClampToCanvas() {
     RectTransform* rt = RectTransform::Of(gameObject());
     Canvas* canvas = rt->rootCanvas();

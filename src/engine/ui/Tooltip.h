@@ -26,6 +26,9 @@ public:
     void SetOffset(Vector2 o) { offset_ = o; }
     // Moves it back inside the canvas where it sticks out.
     void ClampToCanvas();
+    // Keeps it inside while it shows: its text or the canvas may change, and a tooltip shown while
+    // a scene is being built is only measured once its components are live.
+    void LateUpdate() override;
 
 private:
     Handle<Text> label_;

@@ -32,6 +32,18 @@ namespace {
 
 using namespace vz::ui;
 
+// Gives an input field the keyboard once the scene runs, with part of its text selected, so the
+// caret and the selection show.
+class FocusOnStart : public Component {
+public:
+    void Start() override {
+        if (auto* f = GetComponent<InputField>()) {
+            f->ActivateInputField();
+            f->SetSelection(6, 12);
+        }
+    }
+};
+
 // Places rt with its top-left corner at (x, y) down from the parent's top-left corner.
 RectTransform* At(RectTransform* rt, float x, float y, float w, float h) {
     rt->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {x, -y}, {w, h});
@@ -102,6 +114,7 @@ void BuildControls(RectTransform* root) {
     InputField* name = DefaultControls::CreateInputField(Row(col, 32.0f), "Type a name…");
     RectTransform::Of(name->gameObject())->Stretch();
     name->SetText("Crème brûlée, Ωμέγα");
+    name->gameObject()->AddComponent<FocusOnStart>();
     InputField* empty = DefaultControls::CreateInputField(Row(col, 32.0f), "Placeholder text");
     RectTransform::Of(empty->gameObject())->Stretch();
     InputField* pin = DefaultControls::CreateInputField(Row(col, 32.0f), "PIN");
@@ -113,7 +126,7 @@ void BuildControls(RectTransform* root) {
     RectTransform::Of(rich->gameObject())->Stretch();
     rich->SetText("<b>Bold</b>, <i>italic</i>, <color=#ffb020>orange</color>, <#60d060>green</color> and "
                   "<size=26>big</size> rich text.");
-    Text* plain = DefaultControls::CreateText(Row(col, 28.0f), "");
+    Text* plain = DefaultControls::CreateText(Row(col, 52.0f), "");
     RectTransform::Of(plain->gameObject())->Stretch();
     plain->SetSupportRichText(false);
     plain->SetText("Plain: <b>not bold</b> <color=#ff0000>shown as typed</color>");
