@@ -140,15 +140,18 @@ struct RenderSystem::Impl {
         const int w = screen->width(), h = screen->height();
         geometry.Clear();
         ScreenPass pass(w, h, device ? &geometry : nullptr);
-        std::vector<LineRenderer*> lines;
-        for (Renderer* r : Renderer::all())
-            if (auto* l = dynamic_cast<LineRenderer*>(r); l && l->space() == LineSpace::Screen && l->isActiveAndEnabled())
-                lines.push_back(l);
-        std::stable_sort(lines.begin(), lines.end(), [](LineRenderer* a, LineRenderer* b) {
-            return a->sortingLayer() != b->sortingLayer() ? a->sortingLayer() < b->sortingLayer()
-                                                          : a->sortingOrder() < b->sortingOrder();
-        });
-        for (LineRenderer* l : lines) l->DrawScreen(pass);
+        if (device) {
+            std::vector<LineRenderer*> lines;
+            for (Renderer* r : Renderer::all())
+                if (auto* l = dynamic_cast<LineRenderer*>(r);
+                    l && l->space() == LineSpace::Screen && l->isActiveAndEnabled())
+                    lines.push_back(l);
+            std::stable_sort(lines.begin(), lines.end(), [](LineRenderer* a, LineRenderer* b) {
+                return a->sortingLayer() != b->sortingLayer() ? a->sortingLayer() < b->sortingLayer()
+                                                              : a->sortingOrder() < b->sortingOrder();
+            });
+            for (LineRenderer* l : lines) l->DrawScreen(pass);
+        }
         auto passes = Overlays();
         std::stable_sort(passes.begin(), passes.end(),
                          [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
