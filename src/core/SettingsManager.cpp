@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "core/MusicManager.h"
@@ -84,25 +86,36 @@ bool IsMouseButton(int value) { return MouseButtonKey(value) != KeyCode::None; }
 bool IsKeyCode(int value) { return value == 0 || !NameOfKeyCode(static_cast<KeyCode>(value)).empty(); }
 
 // Values of another type than the key holds read as the default; asking with two different
-// defaults tells a stored value from a mismatch.
-int ReadInt(const std::string& key, int fallback) {
-    if (!PlayerPrefs::HasKey(key)) return fallback;
+// defaults tells a stored value from a mismatch. Empty when the key holds no whole number.
+std::optional<int> StoredInt(const std::string& key) {
     constexpr int kLow = std::numeric_limits<int>::min();
     constexpr int kHigh = std::numeric_limits<int>::max();
     const int a = PlayerPrefs::GetInt(key, kLow);
     if (a != kLow) return a;
     if (PlayerPrefs::GetInt(key, kHigh) == kLow) return kLow;
+    return std::nullopt;
+}
+
+int ReadInt(const std::string& key, int fallback) {
+    if (!PlayerPrefs::HasKey(key)) return fallback;
+    if (auto v = StoredInt(key)) return *v;
     Log::Warning("Setting {} does not hold a whole number; using {}", key, fallback);
     return fallback;
 }
 
 float ReadFloat(const std::string& key, float fallback) {
     if (!PlayerPrefs::HasKey(key)) return fallback;
-    const float a = PlayerPrefs::GetFloat(key, -1.0f);
-    if (a != -1.0f) return a;
-    if (PlayerPrefs::GetFloat(key, 1.0f) == -1.0f) return a;
-    Log::Warning("Setting {} does not hold a number; using {}", key, fallback);
-    return fallback;
+    float a = PlayerPrefs::GetFloat(key, -1.0f);
+    if (a == -1.0f && PlayerPrefs::GetFloat(key, 1.0f) != -1.0f) {
+        Log::Warning("Setting {} does not hold a number; using {}", key, fallback);
+        return fallback;
+    }
+    // Levels and speeds multiply volumes and scroll distances: a non-finite one would spread.
+    if (!std::isfinite(a)) {
+        Log::Warning("Setting {} holds a number out of range; using {}", key, fallback);
+        return fallback;
+    }
+    return a;
 }
 
 std::string ReadString(const std::string& key, const std::string& fallback) {
@@ -219,12 +232,14 @@ void SettingsManager::Load() {
             keyMapping[i] = kActions[i].defaultCode;
             continue;
         }
-        const int stored = ReadInt(key, -1);
-        const bool valid = kActions[i].mouse ? IsMouseButton(stored) : IsKeyCode(stored);
-        if (valid) {
-            keyMapping[i] = stored;
+        const std::optional<int> stored = StoredInt(key);
+        if (!stored) {
+            Log::Warning("Key binding {} does not hold a key code; using its default", kActions[i].name);
+            keyMapping[i] = kActions[i].defaultCode;
+        } else if (kActions[i].mouse ? IsMouseButton(*stored) : IsKeyCode(*stored)) {
+            keyMapping[i] = *stored;
         } else {
-            Log::Warning("Key binding {} holds the unknown code {}; using its default", kActions[i].name, stored);
+            Log::Warning("Key binding {} holds the unknown code {}; using its default", kActions[i].name, *stored);
             keyMapping[i] = kActions[i].defaultCode;
         }
     }

@@ -196,6 +196,8 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeyCodesFallBackToTheDefaultWithALogLin
     PlayerPrefs::SetString("Settings_MasterAudioLevel", "loud");
     PlayerPrefs::SetInt("Settings_SettingsLanguage", 5);
     PlayerPrefs::SetString("SettingsGridSnap", "yes");
+    PlayerPrefs::SetFloat("Settings_SettingsSFXLevel", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("Settings_SettingsMouseWheelSpeed", std::numeric_limits<float>::infinity());
     PlayerPrefs::SetInt("Settings_KeyMap_UndoKey", 9999);
     PlayerPrefs::SetInt("Settings_KeyMap_ToggleGrid", -1);
     PlayerPrefs::SetInt("Settings_KeyMap_MouseRotate", 97);
@@ -213,6 +215,8 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeyCodesFallBackToTheDefaultWithALogLin
     EXPECT_EQ(s->masterAudioLevel, 1.0f);
     EXPECT_EQ(s->language, "English");
     EXPECT_TRUE(s->gridSnap);
+    EXPECT_EQ(s->sfxLevel, 1.0f);
+    EXPECT_EQ(s->mouseWheelSpeed, 1.0f);
     EXPECT_EQ(s->keyMapping[static_cast<int>(Action::UndoKey)], 122);
     EXPECT_EQ(s->keyMapping[static_cast<int>(Action::ToggleGrid)], 103);
     EXPECT_EQ(s->keyMapping[static_cast<int>(Action::MouseRotate)], 2);
@@ -222,7 +226,8 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeyCodesFallBackToTheDefaultWithALogLin
     EXPECT_EQ(s->vsync, std::numeric_limits<int>::min());
 
     for (const char* key : {"Settings_SettingsAAQuality", "Settings_SettingsShadowFilter", "Settings_MasterAudioLevel",
-                            "Settings_SettingsLanguage", "SettingsGridSnap"}) {
+                            "Settings_SettingsLanguage", "SettingsGridSnap", "Settings_SettingsSFXLevel",
+                            "Settings_SettingsMouseWheelSpeed"}) {
         EXPECT_TRUE(cap.Contains(LogLevel::Warning, key)) << key;
     }
     for (const char* action : {"UndoKey", "ToggleGrid", "MouseRotate", "Redo"}) {
@@ -230,6 +235,8 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeyCodesFallBackToTheDefaultWithALogLin
     }
     EXPECT_FALSE(cap.Contains("Settings_SettingsMusicLevel"));
     EXPECT_FALSE(cap.Contains("LevelInfo"));
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "Key binding Redo does not hold a key code"));
+    EXPECT_FALSE(cap.Contains("Settings_KeyMap_Redo"));
     EXPECT_FALSE(cap.Contains("Settings_SettingsVSync"));
 }
 
