@@ -70,7 +70,8 @@ private:
         p.DrawText("meshes, stress colours, lines, particles, text", {32, top - 82},
                    TextStyle{nullptr, 16, Color(0.85f, 0.9f, 1.0f), FontStyle::Italic});
         if (preview) {
-            Rect r(static_cast<float>(p.width()) - 16 - 256, top - 16 - 144, 256, 144);
+            const float w = static_cast<float>(p.width()) * 0.2f, h = w * 9.0f / 16.0f;
+            Rect r(static_cast<float>(p.width()) - 16 - w, top - 16 - h, w, h);
             p.DrawRect(Rect(r.x - 3, r.y - 3, r.width + 6, r.height + 6), Color(1, 1, 1, 0.9f));
             p.DrawTexture(r, preview.get());
         }
