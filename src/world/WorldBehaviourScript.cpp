@@ -1,14 +1,66 @@
 #include "world/WorldBehaviourScript.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
+#include <string>
 
+#include "core/SFXManager.h"
+#include "core/StaticStrings.h"
 #include "core/Utilities.h"
+#include "engine/Log.h"
+#include "engine/bus/Messenger.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/time/Time.h"
+#include "pieces/AnchorBehaviourScript.h"
+#include "pieces/BaseConnectingPiece.h"
+#include "pieces/PieceTemplates.h"
 
 namespace vz::game {
 namespace {
 
 // Indexed by BrushType; suspension segments are charged through BrushSuspension.
 constexpr std::array<float, 10> kPricePerMetre{200.0f, 180.0f, 450.0f, 0.0f, 750.0f, 0.0f, 220.0f, 260.0f, 0.0f, 400.0f};
+
+using Brush = WorldBehaviourScript::BrushType;
+using Type = BaseGamePiece::ObjectType;
+
+constexpr float kAnchorZ = -11.0f;
+constexpr int32_t kLiveStressFrames = 5;
+constexpr const char* kStartRoutine = "StartSimulationWithDelay";
+constexpr const char* kEditingRoutine = "ReturnToEditingAfterCameraMove";
+
+void Append(std::vector<GameObject*>& out, const std::vector<Handle<GameObject>>& list) {
+    for (const auto& h : list)
+        if (GameObject* go = h.get()) out.push_back(go);
+}
+
+BaseGamePiece* PieceOf(GameObject* go) { return go ? go->GetComponent<BaseGamePiece>() : nullptr; }
+
+bool JoinsPair(const BaseConnectingPiece* piece, const GameObject* a, const GameObject* b) {
+    GameObject* pa = piece->anchorA.get();
+    GameObject* pb = piece->anchorB.get();
+    return (pa == a && pb == b) || (pa == b && pb == a);
+}
+
+void Erase(std::vector<Handle<GameObject>>& list, GameObject* go) {
+    list.erase(std::remove_if(list.begin(), list.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }),
+               list.end());
+}
+
+// One coordinate onto the 0.25 grid: from the nearest whole number, in quarter steps.
+float SnapCoordinate(float v, float step) {
+    float a = std::fabs(v);
+    float b = Mathf::Round(a);
+    float e = Mathf::Round((a - b) / step);
+    float r = b + step * e;
+    return v < 0.0f ? -r : r;
+}
 
 }  // namespace
 
@@ -20,6 +72,412 @@ float WorldBehaviourScript::GetFloatCostFor(BrushType brush, float length) {
 
 int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
     return Utilities::TruncateToInt(GetFloatCostFor(brush, length));
+}
+
+void WorldBehaviourScript::Awake() {
+    PieceTemplates::EnsureRegistered();
+    Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
+}
+
+void WorldBehaviourScript::LevelFailedCallback() { simulationState = SimulationState::Fail; }
+
+// --- Bridge graph --------------------------------------------------------------------------------
+
+int32_t WorldBehaviourScript::GenerateUniqueObjectID() const {
+    int32_t highest = 0;
+    for (GameObject* go : GetAllSimulationObjects(true, true))
+        if (BaseGamePiece* piece = PieceOf(go)) highest = std::max(highest, piece->objectID);
+    return highest + 1;
+}
+
+GameObject* WorldBehaviourScript::GetUserGroup() {
+    if (!currentUserGroup) currentUserGroup = GameObject::Create("User");
+    return currentUserGroup.get();
+}
+
+GameObject* WorldBehaviourScript::CreateAnchorAtPosition(Vector2 pos, bool isStatic, bool /*createUndo*/, int32_t explicitID) {
+    GameObject* go = TemplateRegistry::Instantiate(PieceTemplates::kAnchor, Vector3{pos.x, pos.y, kAnchorZ},
+                                                   Quaternion::identity(), GetUserGroup()->transform());
+    auto* anchor = go ? go->GetComponent<AnchorBehaviourScript>() : nullptr;
+    if (!anchor) {
+        Log::Error("The anchor template makes no anchor");
+        if (go) DestroyImmediate(go);
+        return nullptr;
+    }
+    (isStatic ? _staticAnchors : _anchors).emplace_back(go);
+    anchor->origin = pos;
+    anchor->depth = currentDepth;
+    go->SetName("Anchor" + std::to_string(_anchors.size() + _staticAnchors.size()));
+    anchor->SetKinematic(isStatic);
+    anchor->objectID = explicitID > 0 ? explicitID : GenerateUniqueObjectID();
+    anchor->hideHingeAlways = false;
+    anchor->SetRightMargin(static_cast<float>(worldBoundRight - 12));
+    anchor->SetToEditorMode();
+    return go;
+}
+
+std::vector<Handle<GameObject>>* WorldBehaviourScript::ListForBrush(BrushType brush) {
+    switch (brush) {
+        case Brush::BrushRoad: return &_roads;
+        case Brush::BrushSegment:
+        case Brush::BrushSegmentStrong: return &_segments;
+        case Brush::BrushPiston: return &_pistons;
+        case Brush::BrushRope: return &_ropes;
+        case Brush::BrushSuspension: return &_suspensions;
+        case Brush::BrushSuspensionSegment: return &_suspensionSegments;
+        case Brush::BrushCableStrong: return &_cablesStrong;
+        default: return nullptr;
+    }
+}
+
+GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject* anchorB, BrushType thisBrushType,
+                                                 bool /*createUndo*/, int32_t explicitID, bool fromUserProgress,
+                                                 bool playSound) {
+    if (!anchorA || !anchorB || anchorA == anchorB || !CanConnectWithBrush(anchorA, anchorB, thisBrushType)) return nullptr;
+
+    std::vector<Handle<GameObject>>* list = ListForBrush(thisBrushType);
+    std::string_view templateName = PieceTemplates::TemplateNameForBrush(thisBrushType);
+    GameObject* go = nullptr;
+    if (list && !templateName.empty()) {
+        Vector3 position;
+        Quaternion rotation = Quaternion::identity();
+        // A road is made in place; every other piece places itself between its anchors.
+        if (thisBrushType == Brush::BrushRoad) {
+            Vector2 a = BaseGamePiece::PlanePosition(anchorA);
+            Vector2 d = BaseGamePiece::PlanePosition(anchorB) - a;
+            float angle = Vector2::Angle(Vector2::right(), d);
+            if (d.y < 0.0f) angle = 180.0f - angle;
+            position = a + d / 2.0f;
+            rotation = Quaternion::Euler(0.0f, 0.0f, angle);
+        }
+        go = TemplateRegistry::Instantiate(templateName, position, rotation, GetUserGroup()->transform());
+    }
+    auto* piece = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
+    if (!piece) {
+        Log::Error("ERROR! GameObject cannot be null");
+        if (go) DestroyImmediate(go);
+        return nullptr;
+    }
+    list->emplace_back(go);
+
+    lastConnectingElement = go;
+    piece->anchorA = anchorA;
+    piece->anchorB = anchorB;
+    piece->objectID = explicitID > 0 ? explicitID : GenerateUniqueObjectID();
+    for (GameObject* end : {anchorA, anchorB})
+        if (auto* anchor = end->GetComponent<AnchorBehaviourScript>()) anchor->AttachObject(go);
+    if (!fromUserProgress) {
+        Messenger::Broadcast(StaticStrings::AnchorsConnected);
+        if (playSound) SFXManager::Instance()->PlayConnectionSoundForBrush(thisBrushType);
+    }
+
+    auto idOf = [](GameObject* end) { return PieceOf(end) ? PieceOf(end)->objectID : -1; };
+    go->SetName(go->name() + std::to_string(piece->objectID) + "--" + std::to_string(idOf(anchorA)) + "_" +
+                std::to_string(idOf(anchorB)));
+    piece->SetToEditorMode();
+    return go;
+}
+
+bool WorldBehaviourScript::CanConnectWithBrush(GameObject* anchorA, GameObject* anchorB, BrushType thisBrush) const {
+    bool road = false;
+    bool other = false;
+    for (GameObject* go : GetAllConnectingObjects()) {
+        auto* piece = go->GetComponent<BaseConnectingPiece>();
+        if (!piece || !JoinsPair(piece, anchorA, anchorB)) continue;
+        switch (piece->objectType) {
+            case Type::Road: road = true; break;
+            case Type::Segment:
+            case Type::SegmentStrong:
+            case Type::Piston:
+            case Type::Rope:
+            case Type::CableStrong: other = true; break;
+            default: break;
+        }
+    }
+    if (road && other) return false;
+    if (road)
+        return thisBrush == Brush::BrushSegment || thisBrush == Brush::BrushSegmentStrong || thisBrush == Brush::BrushPiston ||
+               thisBrush == Brush::BrushRope || thisBrush == Brush::BrushCableStrong;
+    if (other) return thisBrush == Brush::BrushRoad;
+    return true;
+}
+
+void WorldBehaviourScript::AddStaticAnchor(GameObject* go) {
+    if (!go) return;
+    _staticAnchors.emplace_back(go);
+    if (auto* anchor = go->GetComponentInChildren<AnchorBehaviourScript>(true))
+        if (anchor->objectID <= 0) anchor->objectID = GenerateUniqueObjectID();
+}
+
+void WorldBehaviourScript::RemoveGameObject(GameObject* go, bool createUndo, bool refund, bool forceKinematic) {
+    if (!IsObjectInLists(go)) return;
+    if (auto* anchor = go->GetComponent<AnchorBehaviourScript>()) {
+        if (anchor->isKinematic && !forceKinematic) return;
+        const std::vector<Handle<GameObject>> attached = anchor->GetAttachedObjects();
+        for (const auto& h : attached)
+            if (GameObject* piece = h.get()) RemoveGameObject(piece, createUndo, refund, false);
+    } else if (auto* piece = go->GetComponent<BaseConnectingPiece>()) {
+        piece->DetachFromAnchors();
+    }
+    for (auto* list : {&_anchors, &_roads, &_segments, &_suspensionSegments, &_ropes, &_cablesStrong, &_pistons, &_suspensions})
+        Erase(*list, go);
+    Destroy(go);
+}
+
+std::vector<GameObject*> WorldBehaviourScript::GetAllAnchors(bool includeStatic) const {
+    std::vector<GameObject*> out;
+    Append(out, _anchors);
+    if (includeStatic) Append(out, _staticAnchors);
+    return out;
+}
+
+std::vector<GameObject*> WorldBehaviourScript::GetAllSimulationObjects(bool includeStaticAnchors, bool anchorsFirst) const {
+    std::vector<GameObject*> out;
+    auto anchors = [&] {
+        if (includeStaticAnchors) Append(out, _staticAnchors);
+        Append(out, _anchors);
+    };
+    if (anchorsFirst) anchors();
+    for (const auto* list : {&_segments, &_roads, &_pistons, &_suspensions, &_cablesStrong, &_suspensionSegments, &_ropes})
+        Append(out, *list);
+    if (!anchorsFirst) anchors();
+    return out;
+}
+
+std::vector<GameObject*> WorldBehaviourScript::GetAllConnectingObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto* list : {&_segments, &_roads, &_pistons, &_suspensions, &_ropes, &_suspensionSegments, &_cablesStrong})
+        Append(out, *list);
+    return out;
+}
+
+std::vector<GameObject*> WorldBehaviourScript::GetAllConnectingObjectsForFootprint() const {
+    std::vector<GameObject*> out;
+    for (const auto* list : {&_segments, &_roads, &_pistons, &_ropes, &_suspensionSegments, &_cablesStrong})
+        Append(out, *list);
+    return out;
+}
+
+GameObject* WorldBehaviourScript::FindGameObjectByID(int32_t id) const {
+    for (GameObject* go : GetAllSimulationObjects(true, true))
+        if (BaseGamePiece* piece = PieceOf(go); piece && piece->objectID == id) return go;
+    return nullptr;
+}
+
+GameObject* WorldBehaviourScript::GetAnchorAtPoint(Vector2 point, int precision) const {
+    for (const auto* list : {&_anchors, &_staticAnchors})
+        for (const auto& h : *list)
+            if (GameObject* go = h.get(); go && Utilities::ApproximatelyEquals(BaseGamePiece::PlanePosition(go), point, precision))
+                return go;
+    return nullptr;
+}
+
+bool WorldBehaviourScript::AlreadyConnected(GameObject* anchorA, GameObject* anchorB) const {
+    for (GameObject* go : GetAllConnectingObjects())
+        if (auto* piece = go->GetComponent<BaseConnectingPiece>(); piece && JoinsPair(piece, anchorA, anchorB)) return true;
+    return false;
+}
+
+bool WorldBehaviourScript::IsObjectInLists(GameObject* go) const {
+    if (!go) return false;
+    for (const auto* list : {&_staticAnchors, &_anchors, &_roads, &_segments, &_ropes, &_pistons, &_suspensions,
+                             &_suspensionSegments, &_cablesStrong})
+        for (const auto& h : *list)
+            if (h.get() == go) return true;
+    return false;
+}
+
+float WorldBehaviourScript::RoadReinforceAmount(GameObject* anchorA, GameObject* anchorB) const {
+    float amount = 0.0f;
+    for (GameObject* go : GetAllConnectingObjects()) {
+        auto* piece = go->GetComponent<BaseConnectingPiece>();
+        if (!piece || !JoinsPair(piece, anchorA, anchorB)) continue;
+        if (piece->objectType == Type::Segment) amount = 300.0f;
+        if (piece->objectType == Type::SegmentStrong) amount = 600.0f;
+    }
+    return amount;
+}
+
+GameObject* WorldBehaviourScript::FindClosestPistonToPoint(Vector2 point) const {
+    GameObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& h : _pistons) {
+        GameObject* go = h.get();
+        if (!go) continue;
+        float d = Vector2::Distance(BaseGamePiece::PlanePosition(go), point);
+        if (!best || d < bestDistance) {
+            best = go;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+float WorldBehaviourScript::FindApproximateCenterOfBridge() const {
+    float smallest = 999.0f;
+    float largest = -999.0f;
+    for (const auto& h : _staticAnchors)
+        if (GameObject* go = h.get()) {
+            float x = go->transform()->position().x;
+            smallest = std::min(smallest, x);
+            largest = std::max(largest, x);
+        }
+    return (largest - smallest) / 2.0f;
+}
+
+Vector2 WorldBehaviourScript::SnapToGrid(Vector2 worldPos, bool forceSnap) const {
+    if (!snapEnabled && !forceSnap) return worldPos;
+    float step = Utilities::GetGridPrecisionForCamera(nullptr);
+    return Utilities::ApproximateV2({SnapCoordinate(worldPos.x, step), SnapCoordinate(worldPos.y, step)}, 100);
+}
+
+// --- Simulation ----------------------------------------------------------------------------------
+
+void WorldBehaviourScript::PrepareForSimulation() {
+    for (GameObject* go : GetAllSimulationObjects(true, true))
+        if (BaseGamePiece* piece = PieceOf(go)) {
+            piece->ShowEditorUI(false);
+            piece->PrepareForSimulation();
+        }
+}
+
+void WorldBehaviourScript::PrepareForEditing() {
+    for (GameObject* go : GetAllSimulationObjects(true, true))
+        if (BaseGamePiece* piece = PieceOf(go)) {
+            piece->ShowEditorUI(true);
+            piece->SetToEditorMode();
+        }
+}
+
+void WorldBehaviourScript::StartSimulation() {
+    maxStress = -1.0f;
+    Time::SetTimeScale(1.0f);
+    simulationState = SimulationState::Unknown;
+    StopCoroutine(kEditingRoutine);
+    Messenger::Broadcast(StaticStrings::PrepareForSimulation);
+    PrepareForSimulation();
+    if (simulating) {
+        Log::Info("already simulating!");
+        return;
+    }
+    simulating = true;
+    StartCoroutine(kStartRoutine, StartSimulationWithDelay());
+    if (stressShowing) EnableStressColors(true);
+    Messenger::Broadcast(StaticStrings::Start);
+    Messenger::Broadcast(StaticStrings::TransitionToSimulationMusic);
+}
+
+Routine WorldBehaviourScript::StartSimulationWithDelay() {
+    co_await Wait::Seconds(cameraChangeDuration);
+    for (GameObject* go : GetAllSimulationObjects(true, true)) {
+        BaseGamePiece* piece = PieceOf(go);
+        if (!piece) continue;
+        if (auto* anchor = dynamic_cast<AnchorBehaviourScript*>(piece)) anchor->SetRightMargin(static_cast<float>(worldBoundRight - 12));
+        piece->StartSimulation();
+    }
+    if (savedTimeScale == 0.0f) savedTimeScale = 1.0f;
+    Time::SetTimeScale(savedTimeScale);
+}
+
+// The editing view's camera move ends with the bridge back at its editing depths.
+Routine WorldBehaviourScript::ReturnToEditingAfterCameraMove() {
+    co_await Wait::Seconds(cameraChangeDuration);
+    if (!simulating) PrepareForEditing();
+}
+
+void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCameraValues*/) {
+    // A stop within the camera move must not let the pieces start afterwards.
+    StopCoroutine(kStartRoutine);
+    Time::SetTimeScale(1.0f);
+    std::vector<GameObject*> order = GetAllSimulationObjects(true, false);
+    for (GameObject* go : order)
+        if (BaseGamePiece* piece = PieceOf(go)) piece->StopSimulation();
+    if (resetPositions)
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            if (BaseGamePiece* piece = PieceOf(*it)) piece->ResetPosition();
+    EnableStressColors(false);
+    for (auto it = _brokenPieces.rbegin(); it != _brokenPieces.rend(); ++it)
+        if (GameObject* go = it->get()) Destroy(go);
+    _brokenPieces.clear();
+    simulating = false;
+    pickupsCollected = 0;
+    Messenger::Broadcast(StaticStrings::StopRecording);
+    Messenger::Broadcast(StaticStrings::Stop);
+    Messenger::Broadcast(StaticStrings::TransitionToConstructionMusic);
+    if (resetPositions) StartCoroutine(kEditingRoutine, ReturnToEditingAfterCameraMove());
+}
+
+void WorldBehaviourScript::SetHighestStress(float value) {
+    // Reports come from inside a physics step; the first one of a step replaces the last step's.
+    if (Time::inFixedTimeStep() && stressStepTime_ != Time::fixedTimeAsDouble()) {
+        stressStepTime_ = Time::fixedTimeAsDouble();
+        highestStress = 0.0f;
+    }
+    highestStress = std::max(highestStress, value);
+}
+
+void WorldBehaviourScript::FixedUpdate() {
+    if (stressStepTime_ == Time::fixedTimeAsDouble()) return;
+    stressStepTime_ = Time::fixedTimeAsDouble();
+    highestStress = 0.0f;
+}
+
+void WorldBehaviourScript::LateUpdate() {
+    liveStressValues.push_back(highestStress);
+    while (liveStressValues.size() > static_cast<size_t>(kLiveStressFrames)) liveStressValues.pop_front();
+    float sum = std::accumulate(liveStressValues.begin(), liveStressValues.end(), 0.0f);
+    liveStressGaugeValue_ = sum / static_cast<float>(liveStressValues.size());
+}
+
+void WorldBehaviourScript::JointWasBroken(GameObject* go, float force) {
+    if (force > maxStress) maxStress = force;
+    auto* piece = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
+    if (!piece) {
+        Log::Warning("A broken joint was reported without its piece");
+        Messenger::Broadcast(StaticStrings::JointBroken);
+        return;
+    }
+    GameObject* from = piece->simulationAnchorA.get();
+    GameObject* to = piece->simulationAnchorB.get();
+    bool measuresCurrent = piece->objectType == Type::Rope || piece->objectType == Type::CableStrong;
+    float length = measuresCurrent ? piece->GetCurrentLength() : piece->startingDistance;
+    // Drawn even without debris, so the random sequence of a run does not depend on the templates.
+    [[maybe_unused]] float first = length * static_cast<float>(Random::Range(200, 500)) * 0.001f;
+    std::string_view debris = PieceTemplates::BrokenTemplateNameForType(piece->objectType);
+    if (from && to && TemplateRegistry::Has(debris)) {
+        // One half hangs from each end; the debris component lays it out along its share of length.
+        for (GameObject* end : {from, to}) {
+            Vector3 at = end->transform()->position();
+            if (GameObject* half = TemplateRegistry::Instantiate(debris, at, Quaternion::identity(), GetUserGroup()->transform()))
+                _brokenPieces.emplace_back(half);
+        }
+    }
+    Messenger::Broadcast(StaticStrings::JointBroken);
+}
+
+void WorldBehaviourScript::RoadJointBreakAtAnchor(GameObject* /*anchorGo*/, float force) {
+    if (force > maxStress) maxStress = force;
+    Messenger::Broadcast(StaticStrings::JointBroken);
+}
+
+void WorldBehaviourScript::EnableStressColors(bool value) {
+    for (GameObject* go : GetAllConnectingObjects())
+        if (auto* piece = go->GetComponent<BaseConnectingPiece>()) value ? piece->ShowStressColor() : piece->HideStressColor();
+}
+
+float WorldBehaviourScript::GetMaxStressDuringLastSimulationPercentage() const {
+    float highest = 0.0f;
+    for (GameObject* go : GetAllConnectingObjects())
+        if (auto* piece = go->GetComponent<BaseConnectingPiece>())
+            highest = std::max(highest, piece->GetMaxStressPerceivedPercentage());
+    return highest * 100.0f;
+}
+
+float WorldBehaviourScript::GetFootprintForBridge() const {
+    float sum = 0.0f;
+    for (GameObject* go : GetAllConnectingObjectsForFootprint())
+        if (auto* piece = go->GetComponent<BaseConnectingPiece>()) sum += piece->startingDistance;
+    return sum;
 }
 
 }  // namespace vz::game

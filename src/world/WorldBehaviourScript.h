@@ -1,14 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Object.h"
+
+namespace vz {
+class GameObject;
+}  // namespace vz
 
 namespace vz::game {
 
-// The bridge editor and simulation controller of the world scene. Only the records, enumerations and
-// prices that the shared core relies on live here so far.
+// The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
+// anchors and pieces, hands out their object ids, creates and connects them, and runs the
+// simulation over them. Built so far as far as the pieces and anchors call it.
 class WorldBehaviourScript : public Singleton<WorldBehaviourScript> {
 public:
     // The drawing tool, written to files as an integer.
@@ -30,6 +38,8 @@ public:
     };
 
     enum class Direction : int32_t { Right = 0, Left = 1, Unknown = 2 };
+
+    enum class SimulationState : int32_t { Unknown = 0, Fail = 1, Win = 2 };
 
     // One saved bridge element. Elements refer to each other by object id only, never to live objects.
     struct ObjectSaveParameters {
@@ -54,10 +64,130 @@ public:
             : objectType(objectType_), origin(origin_), id(id_), anchorAID(anchorAID_), anchorBID(anchorBID_), parentID(-1) {}
     };
 
+    // Seconds between the start request of a run and the moment the pieces start simulating.
+    static constexpr float cameraChangeDuration = 0.2f;
+
     // Price per metre of a brush times the length; 0 for brushes without a price.
     static float GetFloatCostFor(BrushType brush, float length);
     // The same truncated toward zero: each piece is truncated on its own before prices are summed.
     static int32_t GetCostFor(BrushType brush, float length);
+
+    // --- Bridge graph ------------------------------------------------------------------------------
+
+    // One more than the largest object id of every element, fixed anchors included; 1 when empty.
+    int32_t GenerateUniqueObjectID() const;
+    // A new anchor from the "anchor" template at (pos, -11) under the user group; its id is
+    // explicitID when above 0, else a fresh one. Null when the template is missing.
+    GameObject* CreateAnchorAtPosition(Vector2 pos, bool isStatic, bool createUndo = false, int32_t explicitID = -1);
+    // A new piece of the brush's material between two anchors, attached to both before its first
+    // frame; null (nothing changes) for the same or a missing anchor, or when the connection rule
+    // refuses. Lengths, money and material limits are the callers' checks.
+    GameObject* ConnectAnchors(GameObject* anchorA, GameObject* anchorB, BrushType thisBrushType, bool createUndo = false,
+                               int32_t explicitID = -1, bool fromUserProgress = false, bool playSound = true);
+    // At most one road and one piece of another material per pair of anchors; suspension arcs and
+    // their segments between the pair do not count.
+    bool CanConnectWithBrush(GameObject* anchorA, GameObject* anchorB, BrushType thisBrush) const;
+    // Registers a fixed anchor made elsewhere (the level creator); gives it an id when it has none.
+    void AddStaticAnchor(GameObject* go);
+    // Removes an element with everything attached to it (an anchor's pieces first); a listed
+    // kinematic anchor only when forceKinematic. Destroyed at the end of the frame.
+    void RemoveGameObject(GameObject* go, bool createUndo = false, bool refund = false, bool forceKinematic = false);
+
+    // Views over the lists: a new list each call, in the fixed order saves and runs rely on.
+    std::vector<GameObject*> GetAllAnchors(bool includeStatic) const;
+    std::vector<GameObject*> GetAllSimulationObjects(bool includeStaticAnchors, bool anchorsFirst) const;
+    std::vector<GameObject*> GetAllConnectingObjects() const;
+    std::vector<GameObject*> GetAllConnectingObjectsForFootprint() const;
+
+    GameObject* FindGameObjectByID(int32_t id) const;
+    // The first movable, then fixed, anchor whose position equals point on the 1/precision grid.
+    GameObject* GetAnchorAtPoint(Vector2 point, int precision) const;
+    bool AlreadyConnected(GameObject* anchorA, GameObject* anchorB) const;
+    bool IsObjectInLists(GameObject* go) const;
+    // 300 when a wood piece joins the pair, 600 for steel (the last one in list order decides), else 0.
+    float RoadReinforceAmount(GameObject* anchorA, GameObject* anchorB) const;
+    GameObject* FindClosestPistonToPoint(Vector2 point) const;
+    // Half the x extent of the fixed anchors; -999 without any.
+    float FindApproximateCenterOfBridge() const;
+    // The point on the 0.25 placement grid, rounded to hundredths; unchanged when snapping is off
+    // and not forced.
+    Vector2 SnapToGrid(Vector2 worldPos, bool forceSnap) const;
+    // The object every new anchor and piece is put under; made on first need.
+    GameObject* GetUserGroup();
+
+    // --- Simulation --------------------------------------------------------------------------------
+
+    // Prepares every element and, after the camera's move time of game time, starts them (anchors
+    // first, so they have bodies before pieces join them).
+    void StartSimulation();
+    // Stops every element (anchors last), puts them back in reverse order when resetPositions, and
+    // destroys the debris.
+    void StopSimulation(bool resetPositions = true, bool saveCameraValues = true);
+    void PrepareForSimulation();
+    void PrepareForEditing();
+    bool IsSimulating() const { return simulating; }
+
+    // Keeps the highest stress reported in the current physics step.
+    void SetHighestStress(float value);
+    // A piece broke: records the force and lays out its two debris halves.
+    void JointWasBroken(GameObject* go, float force);
+    void RoadJointBreakAtAnchor(GameObject* anchorGo, float force);
+    void PickupCollected() { ++pickupsCollected; }
+    // Listens to "LevelFailed": the run is judged failed whatever happens after.
+    void LevelFailedCallback();
+    void EnableStressColors(bool value);
+    // The mean of the last five frames' highest stress: what the stress gauge shows.
+    float LiveStressGaugeValue() const { return liveStressGaugeValue_; }
+    // 100 times the largest stress fraction any piece perceived in the last run.
+    float GetMaxStressDuringLastSimulationPercentage() const;
+    // The sum of the built lengths of every piece but the suspension arcs.
+    float GetFootprintForBridge() const;
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    // --- State -------------------------------------------------------------------------------------
+
+    bool simulating = false;
+    SimulationState simulationState = SimulationState::Unknown;
+    bool snapEnabled = true;
+    bool unlimitedBudget = false;
+    bool unlimitedMaterials = false;
+    bool stressShowing = false;
+    int32_t worldBoundLeft = -12;
+    int32_t worldBoundRight = 12;
+    int32_t currentDepth = 0;
+    // -1 when a run starts; raised to every break's force, so it stays negative when nothing broke.
+    float maxStress = 0.0f;
+    float highestStress = 0.0f;
+    float savedTimeScale = 1.0f;
+    int32_t pickupsCollected = 0;
+    std::deque<float> liveStressValues;
+
+    Handle<GameObject> currentUserGroup;
+    Handle<GameObject> lastConnectingElement;
+
+    std::vector<Handle<GameObject>> _staticAnchors;
+    std::vector<Handle<GameObject>> _anchors;
+    std::vector<Handle<GameObject>> _segments;  // wood and steel
+    std::vector<Handle<GameObject>> _roads;
+    std::vector<Handle<GameObject>> _pistons;
+    std::vector<Handle<GameObject>> _ropes;
+    std::vector<Handle<GameObject>> _cablesStrong;
+    std::vector<Handle<GameObject>> _suspensions;
+    std::vector<Handle<GameObject>> _suspensionSegments;
+    std::vector<Handle<GameObject>> _brokenPieces;
+
+private:
+    Routine StartSimulationWithDelay();
+    Routine ReturnToEditingAfterCameraMove();
+    std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
+
+    float liveStressGaugeValue_ = 0.0f;
+    // The physics step whose reports highestStress holds, so a step's first report starts afresh
+    // whichever of the controller and the pieces runs first.
+    double stressStepTime_ = -1.0;
 };
 
 }  // namespace vz::game
