@@ -24,7 +24,7 @@ void AudioSource::Play() {
     SoundSystem& sound = *owner_;
     detail::AudioClipData* data = clip_->DataFor(1.0f, length_);
     if (data && !sound.appIsShuttingDown())
-        mixerChannel_ = sound.device().PlayOn(channel_, *data, loop_, sound.masterVolume() * volume_);
+        mixerChannel_ = sound.device().PlayOn(channel_, *data, loop_, volume_);
     playing_ = true;
     paused_ = false;
     time_ = 0.0;
@@ -63,7 +63,7 @@ void AudioSource::Advance(double seconds) {
 void AudioSource::ApplyVolume() {
     if (mixerChannel_ >= 0) {
         SoundSystem& sound = *owner_;
-        sound.device().SetVolume(mixerChannel_, sound.masterVolume() * volume_);
+        sound.device().SetVolume(mixerChannel_, volume_);
     }
 }
 

@@ -8,7 +8,7 @@ class AudioClip;
 class SoundSystem;
 
 // A raw player of one clip, for music: the sound system owns two, so one track can fade into the
-// next. Volume is multiplied by the master volume; time runs in real seconds, so music goes on
+// next. Volume is its own (the master volume is for sound groups); time runs in real seconds, so music goes on
 // while the game is paused.
 class AudioSource {
 public:

@@ -55,6 +55,8 @@ void SoundSystem::Init(const std::string& soundsFolder) {
     }
     for (fs::directory_iterator it(soundsFolder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_directory(ec)) continue;
+        // Music clips are loaded by the music sources, not as a sound group.
+        if (it->path().filename() == "music") continue;
         Group g;
         for (fs::directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
             if (f->is_regular_file(ec) && IsSoundFile(f->path())) g.files.push_back(f->path().string());
