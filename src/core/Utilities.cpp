@@ -7,11 +7,14 @@
 
 #include <utf8proc.h>
 
+#include "core/GameResources.h"
+#include "core/PrefabManager.h"
 #include "engine/Log.h"
 #include "engine/codec/Md5.h"
 #include "engine/codec/ZipWriter.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
@@ -320,6 +323,22 @@ void Utilities::SetLayerRecursively(GameObject* go, int layerNumber) {
 
 // --- Vehicles, boats and aircraft ----------------------------------------------------------------
 
+Prefab Utilities::GetVehiclePrefabForVehicleType(Static::VehicleType vehicleType) {
+    if (const Prefab* p = PrefabManager::Instance()->VehiclePrefab(vehicleType)) return *p;
+    Log::Error("Cannot find vehicle prefab!");
+    return {};
+}
+
+Prefab Utilities::GetShipPrefabForVehicleType(Static::ShipType shipType) {
+    const Prefab* p = PrefabManager::Instance()->ShipPrefab(shipType);
+    return p ? *p : Prefab{};
+}
+
+Prefab Utilities::GetAirshipPrefabForVehicleType(Static::AirplaneType shipType) {
+    const Prefab* p = PrefabManager::Instance()->AirplanePrefab(shipType);
+    return p ? *p : Prefab{};
+}
+
 std::string Utilities::GetVehicleDisplayStringForVehicleType(Static::VehicleType vehicleType) {
     if (const VehicleInfo* info = Lookup(kVehicles, vehicleType)) return info->term();
     Log::Error("Cannot find vehicle string!");
@@ -359,6 +378,23 @@ std::string Utilities::GetThumbnailNameForShipType(Static::ShipType shipType) {
 std::string Utilities::GetThumbnailNameForAirplaneType(Static::AirplaneType planeType) {
     const CraftInfo* info = Lookup(kAirplanes, planeType);
     return std::string(info ? info->thumbnail : kShips[0].thumbnail);
+}
+
+std::shared_ptr<Sprite> Utilities::GetSpriteForVehicleType(Static::VehicleType vehicleType) {
+    std::string name = GetThumbnailNameForVehicleType(vehicleType);
+    return name.empty() ? nullptr : GameResources::LoadSprite(name);
+}
+
+std::shared_ptr<Sprite> Utilities::GetSpriteForShipType(Static::ShipType shipType) {
+    return GameResources::LoadSprite(GetThumbnailNameForShipType(shipType));
+}
+
+std::shared_ptr<Sprite> Utilities::GetSpriteForAirplaneType(Static::AirplaneType planeType) {
+    return GameResources::LoadSprite(GetThumbnailNameForAirplaneType(planeType));
+}
+
+std::shared_ptr<Sprite> Utilities::GetSpriteForHydraulicEvent() {
+    return GameResources::LoadSprite(GetThumbnailNameForHydraulicEvent());
 }
 
 std::string Utilities::GetDisplayStringForLevelCategory(LevelManager::LevelCategory cat) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Prefab.h"
 #include "core/Static.h"
 #include "engine/codec/ByteView.h"
 #include "engine/math/Color.h"
@@ -17,6 +19,7 @@
 namespace vz {
 class Camera;
 class GameObject;
+class Sprite;
 }  // namespace vz
 
 namespace vz::game {
@@ -86,6 +89,12 @@ public:
 
     // --- Vehicles, boats and aircraft ------------------------------------------------------------
 
+    // The type's template field of the PrefabManager; the empty reference for a value outside the
+    // enumeration, for a vehicle with the error line "Cannot find vehicle prefab!".
+    static Prefab GetVehiclePrefabForVehicleType(Static::VehicleType vehicleType);
+    static Prefab GetShipPrefabForVehicleType(Static::ShipType shipType);
+    static Prefab GetAirshipPrefabForVehicleType(Static::AirplaneType shipType);
+
     // The vehicle's term text; "Vehicle" and an error line for a value outside the enumeration.
     static std::string GetVehicleDisplayStringForVehicleType(Static::VehicleType vehicleType);
     // The boat's term text; the large paddleboat's for any other value.
@@ -101,6 +110,12 @@ public:
     static std::string GetThumbnailNameForShipType(Static::ShipType shipType);
     static std::string GetThumbnailNameForAirplaneType(Static::AirplaneType planeType);
     static std::string GetThumbnailNameForHydraulicEvent() { return "thumb-hydraulic"; }
+    // The thumbnails themselves, loaded from the resources by those names; null where the name is
+    // empty or the picture cannot be loaded.
+    static std::shared_ptr<Sprite> GetSpriteForVehicleType(Static::VehicleType vehicleType);
+    static std::shared_ptr<Sprite> GetSpriteForShipType(Static::ShipType shipType);
+    static std::shared_ptr<Sprite> GetSpriteForAirplaneType(Static::AirplaneType planeType);
+    static std::shared_ptr<Sprite> GetSpriteForHydraulicEvent();
     // The world's term text; empty for Other, Sandbox and values outside the enumeration.
     static std::string GetDisplayStringForLevelCategory(LevelManager::LevelCategory cat);
 

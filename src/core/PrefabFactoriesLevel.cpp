@@ -1,0 +1,327 @@
+// The level content templates: the level object, goals, events, scenery, water and effects. The
+// level subsystem adds its components (level container, flags' triggers, event scripts, terrain
+// colliders, the water surface) inside each build function.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FlatShapes.h"
+#include "core/GameResources.h"
+#include "core/PrefabAssets.h"
+#include "core/PrefabFactories.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace vz::game {
+namespace {
+
+constexpr Color32 Hex(uint32_t rgb, uint8_t alpha = 255) { return FlatShapes::Hex(rgb, alpha); }
+constexpr Color32 kPole = Hex(0x8a8f98);
+constexpr Color32 kDark = Hex(0x3a3d44);
+
+GameObject* Solid(Transform* parent, std::string name, std::vector<Mesh> parts) {
+    return FlatShapes::MeshChild(parent, std::move(name), FlatShapes::Combine(parts, "Shape"),
+                                 PrefabAssets::Shared().defaultColorMaterial);
+}
+
+Mesh Part(const std::vector<Vector2>& outline, Color32 color, float depth, float zFront) {
+    return FlatShapes::Solid(outline, color, depth, zFront);
+}
+
+Mesh Box(float x0, float y0, float x1, float y1, Color32 color, float depth) {
+    return Part(FlatShapes::Rectangle(x0, y0, x1, y1), color, depth, -depth * 0.5f);
+}
+
+GameObject* BuildLevelObject(Transform* parent) {
+    GameObject* root = GameObject::Create("Level", parent);
+    root->SetTag("Level");
+    GameObject::Create("Layout", root->transform())->SetTag("Layout");
+    GameObject::Create("Events", root->transform())->SetTag("Events");
+    return root;
+}
+
+GameObject* Flag(Transform* parent, std::string name, float height, std::vector<Vector2> cloth, Color32 color) {
+    GameObject* root = GameObject::Create(std::move(name), parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Box(-0.15f, 0.0f, 0.15f, 0.08f, kDark, 0.3f));
+    parts.push_back(Box(-0.03f, 0.0f, 0.03f, height, kPole, 0.06f));
+    parts.push_back(Part(cloth, color, 0.02f, -0.01f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+GameObject* BuildTargetFlag(Transform* parent) {
+    GameObject* root = Flag(parent, "TargetFlag", 1.6f, {{0.03f, 1.1f}, {0.72f, 1.35f}, {0.03f, 1.6f}}, Hex(0x3cb44b));
+    root->SetTag("TargetFlag");
+    return root;
+}
+
+GameObject* BuildCheckpoint(Transform* parent) {
+    return Flag(parent, "Checkpoint", 1.2f, FlatShapes::Rectangle(0.03f, 0.85f, 0.5f, 1.2f), Hex(0xf5c518));
+}
+
+// An event marker: a coloured disc with the event's thumbnail in front of it.
+GameObject* EventMarker(Transform* parent, std::string name, Color32 disc, std::string_view thumbnail, Color tint) {
+    GameObject* root = GameObject::Create(std::move(name), parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Part(FlatShapes::Circle({}, 0.42f, 32), Hex(0xffffff), 0.05f, 0.0f));
+    parts.push_back(Part(FlatShapes::Circle({}, 0.38f, 32), disc, 0.0f, -0.005f));
+    Solid(root->transform(), "marker", std::move(parts));
+    if (!thumbnail.empty()) {
+        GameObject* icon = GameObject::Create("icon", root->transform());
+        icon->transform()->SetLocalPosition({0.0f, 0.0f, -0.02f});
+        icon->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+        auto* sprite = icon->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(GameResources::LoadSprite(thumbnail));
+        sprite->SetColor(tint);
+    }
+    return root;
+}
+
+GameObject* BuildEventCar(Transform* parent) {
+    return EventMarker(parent, "EventCar", Hex(0x2f6fbf), "thumb-car", Color::white());
+}
+
+GameObject* BuildEventShip(Transform* parent) {
+    return EventMarker(parent, "EventShip", Hex(0x1f9fbf), "thumb-paddlelarge", Color::white());
+}
+
+GameObject* BuildEventPistonOn(Transform* parent) {
+    return EventMarker(parent, "EventPistonOn", Hex(0x4caf50), "thumb-hydraulic", Color::white());
+}
+
+GameObject* BuildEventPistonOff(Transform* parent) {
+    return EventMarker(parent, "EventPistonOff", Hex(0xe53935), "thumb-hydraulic", Color(0.8f, 0.8f, 0.8f, 1.0f));
+}
+
+GameObject* BuildEventRetrigger(Transform* parent) {
+    GameObject* root = EventMarker(parent, "EventRetrigger", Hex(0x8e44ad), {}, Color::white());
+    std::vector<Mesh> arrow;
+    arrow.push_back(FlatShapes::Ring({}, 0.22f, 0.15f, 24, Hex(0xffffff), 0.0f, -0.01f));
+    arrow.push_back(Part({{0.12f, 0.02f}, {0.3f, 0.02f}, {0.21f, 0.14f}}, Hex(0xffffff), 0.0f, -0.012f));
+    Solid(root->transform(), "arrow", std::move(arrow));
+    return root;
+}
+
+GameObject* BuildHotAirBalloon(Transform* parent) {
+    GameObject* root = GameObject::Create("HotAirBalloon", parent);
+    const float z = -0.35f;
+    std::vector<Mesh> parts;
+    parts.push_back(Part(FlatShapes::Ellipse({0.0f, 1.6f}, {0.7f, 0.85f}, 32), Hex(0xe04a3a), 0.7f, z));
+    parts.push_back(Part(FlatShapes::Ellipse({0.0f, 1.6f}, {0.3f, 0.85f}, 32), Hex(0xf5c518), 0.0f, z - 0.005f));
+    parts.push_back(Part(FlatShapes::Strip({-0.18f, 0.3f}, {-0.4f, 0.92f}, 0.02f), kDark, 0.0f, z - 0.002f));
+    parts.push_back(Part(FlatShapes::Strip({0.18f, 0.3f}, {0.4f, 0.92f}, 0.02f), kDark, 0.0f, z - 0.002f));
+    parts.push_back(Box(-0.2f, 0.0f, 0.2f, 0.3f, Hex(0x8b5a2b), 0.4f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+GameObject* Rock(Transform* parent, std::string name, std::vector<Vector2> outline, Color32 color) {
+    GameObject* root = GameObject::Create(std::move(name), parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Part(outline, color, 1.5f, -0.75f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+GameObject* BuildUnderwaterRock1(Transform* parent) {
+    return Rock(parent, "UnderwaterRock1",
+                {{-0.9f, 0.0f}, {0.9f, 0.0f}, {0.7f, 0.5f}, {0.2f, 0.8f}, {-0.4f, 0.7f}, {-0.8f, 0.35f}}, Hex(0x6e6a62));
+}
+
+GameObject* BuildUnderwaterRock2(Transform* parent) {
+    return Rock(parent, "UnderwaterRock2",
+                {{-0.6f, 0.0f}, {0.7f, 0.0f}, {0.5f, 1.1f}, {0.1f, 1.4f}, {-0.35f, 1.0f}}, Hex(0x7a7268));
+}
+
+GameObject* BuildUnderwaterRock3(Transform* parent) {
+    return Rock(parent, "UnderwaterRock3",
+                {{-1.3f, 0.0f}, {1.2f, 0.0f}, {1.0f, 0.3f}, {0.3f, 0.45f}, {-0.6f, 0.4f}, {-1.1f, 0.25f}},
+                Hex(0x5f5b55));
+}
+
+GameObject* BuildRamp(Transform* parent) {
+    GameObject* root = GameObject::Create("Ramp", parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Part({{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.6f}}, Hex(0x9b7b55), 1.0f, -0.5f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+GameObject* BuildPlatformBase(Transform* parent) {
+    GameObject* root = GameObject::Create("PlatformBase", parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Box(-1.0f, -0.5f, 1.0f, 0.0f, Hex(0x9a9a96), 1.5f));
+    parts.push_back(Part(FlatShapes::Rectangle(-1.0f, -0.08f, 1.0f, 0.0f), Hex(0x6a6a66), 0.0f, -0.76f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+// A half ring of stone standing on y = 0.
+GameObject* BuildTopArch(Transform* parent) {
+    GameObject* root = GameObject::Create("TopArch", parent);
+    constexpr int kSteps = 16;
+    constexpr float kOuter = 1.5f, kInner = 1.1f;
+    std::vector<Mesh> stones;
+    for (int i = 0; i < kSteps; ++i) {
+        float a0 = 3.14159265f * static_cast<float>(i) / kSteps;
+        float a1 = 3.14159265f * static_cast<float>(i + 1) / kSteps;
+        std::vector<Vector2> quad{{kInner * std::cos(a0), kInner * std::sin(a0)},
+                                  {kOuter * std::cos(a0), kOuter * std::sin(a0)},
+                                  {kOuter * std::cos(a1), kOuter * std::sin(a1)},
+                                  {kInner * std::cos(a1), kInner * std::sin(a1)}};
+        stones.push_back(Part(quad, i % 2 ? Hex(0xb8a98a) : Hex(0xa89a7c), 1.0f, -0.5f));
+    }
+    Solid(root->transform(), "mesh", std::move(stones));
+    return root;
+}
+
+GameObject* BuildBrickPile(Transform* parent) {
+    GameObject* root = GameObject::Create("BrickPile", parent);
+    std::vector<Mesh> bricks;
+    const float w = 0.3f, h = 0.15f;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4 - row; ++col) {
+            float x = (static_cast<float>(col) - (3.0f - static_cast<float>(row)) * 0.5f) * w;
+            Color32 c = (row + col) % 2 ? Hex(0xa8482e) : Hex(0x9a3f28);
+            bricks.push_back(Box(x - w * 0.48f, row * h, x + w * 0.48f, row * h + h * 0.95f, c, 0.3f));
+        }
+    Solid(root->transform(), "mesh", std::move(bricks));
+    return root;
+}
+
+GameObject* BuildRockPile(Transform* parent) {
+    GameObject* root = GameObject::Create("RockPile", parent);
+    std::vector<Mesh> rocks;
+    const struct {
+        float x, y, r;
+        uint32_t color;
+    } kRocks[] = {{-0.35f, 0.2f, 0.22f, 0x7d786f}, {0.05f, 0.25f, 0.27f, 0x6e6a62}, {0.4f, 0.18f, 0.2f, 0x8a847a},
+                  {-0.12f, 0.52f, 0.2f, 0x77726a}, {0.22f, 0.5f, 0.17f, 0x66625b}};
+    float z = -0.3f;
+    for (const auto& r : kRocks) {
+        rocks.push_back(Part(FlatShapes::Circle({r.x, r.y}, r.r, 9), Hex(r.color), 0.6f, z));
+        z -= 0.004f;
+    }
+    Solid(root->transform(), "mesh", std::move(rocks));
+    return root;
+}
+
+// The creator replaces the mesh with the drawn outline; a unit square until then.
+GameObject* BuildCustomShape(Transform* parent) {
+    GameObject* root = GameObject::Create("CustomShape", parent);
+    std::vector<Mesh> parts;
+    parts.push_back(Box(-0.5f, -0.5f, 0.5f, 0.5f, Hex(0xc2a56e), 1.0f));
+    Solid(root->transform(), "mesh", std::move(parts));
+    return root;
+}
+
+// The terrain outline shown while editing; the loader gives it the points.
+GameObject* BuildGhostTerrain(Transform* parent) {
+    GameObject* root = GameObject::Create("GhostTerrain", parent);
+    auto* line = root->AddComponent<LineRenderer>();
+    line->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    line->SetWidth(3.0f);
+    return root;
+}
+
+// A tile two units wide from the surface (y = 0) down to y = -4: uv.y runs from the bottom (0) to
+// the surface (1), and uv2.y is 1 on the surface row only, so only the surface waves.
+GameObject* BuildWaterMesh2Units(Transform* parent) {
+    GameObject* root = GameObject::Create("WaterMesh", parent);
+    constexpr int kColumns = 8;
+    constexpr float kWidth = 2.0f, kDepth = 4.0f;
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv, uv2;
+    std::vector<int> triangles;
+    for (int i = 0; i <= kColumns; ++i) {
+        float u = static_cast<float>(i) / kColumns;
+        float x = -kWidth * 0.5f + u * kWidth;
+        vertices.push_back({x, -kDepth, 0.0f});
+        vertices.push_back({x, 0.0f, 0.0f});
+        uv.push_back({u, 0.0f});
+        uv.push_back({u, 1.0f});
+        uv2.push_back({0.0f, 0.0f});
+        uv2.push_back({0.0f, 1.0f});
+        if (i < kColumns) {
+            int b = 2 * i;
+            triangles.insert(triangles.end(), {b, b + 2, b + 3, b, b + 3, b + 1});
+        }
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("Water");
+    const size_t count = vertices.size();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUV(std::move(uv));
+    mesh->SetUV2(std::move(uv2));
+    mesh->SetColors32(std::vector<Color32>(count, Color32{255, 255, 255, 255}));
+    mesh->SetNormals(std::vector<Vector3>(count, Vector3{0, 0, -1}));
+    mesh->SetTriangles(std::move(triangles));
+    FlatShapes::MeshChild(root->transform(), "mesh", std::move(mesh), PrefabAssets::Shared().waterMaterial);
+    return root;
+}
+
+GameObject* BuildSplashFX(Transform* parent) {
+    GameObject* root = GameObject::Create("SplashFX", parent);
+    auto* ps = root->AddComponent<ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.3f;
+    ps->emissionRate = 80.0f;
+    ps->startLifetime = 0.8f;
+    ps->startSpeed = 3.0f;
+    ps->startSize = 0.12f;
+    ps->startColor = Color(0.82f, 0.92f, 1.0f, 0.9f);
+    ps->gravityModifier = 1.0f;
+    ps->shape = ParticleShape::Cone;
+    ps->coneAngle = 30.0f;
+    return root;
+}
+
+// Never seen: its material is clear.
+GameObject* BuildShipCollider(Transform* parent) {
+    GameObject* root = GameObject::Create("ShipCollider", parent);
+    Mesh box = FlatShapes::Solid(FlatShapes::Rectangle(-1.0f, -0.25f, 1.0f, 0.25f), Hex(0xffffff), 0.0f);
+    FlatShapes::MeshChild(root->transform(), "mesh", std::make_shared<Mesh>(box),
+                          PrefabAssets::Shared().shipColliderMaterial);
+    return root;
+}
+
+// The panel's widgets are added by the interface that shows it.
+GameObject* BuildSignInPanel(Transform* parent) { return GameObject::Create("SignInPanel", parent); }
+
+}  // namespace
+
+void PrefabFactories::RegisterLevelContent() {
+    RegisterDefault("levelObject", BuildLevelObject);
+    RegisterDefault("targetFlag", BuildTargetFlag);
+    RegisterDefault("checkpoint", BuildCheckpoint);
+    RegisterDefault("eventCar", BuildEventCar);
+    RegisterDefault("eventShip", BuildEventShip);
+    RegisterDefault("eventPistonOn", BuildEventPistonOn);
+    RegisterDefault("eventPistonOff", BuildEventPistonOff);
+    RegisterDefault("eventRetrigger", BuildEventRetrigger);
+    RegisterDefault("hotAirBalloon", BuildHotAirBalloon);
+    RegisterDefault("underwaterRock1", BuildUnderwaterRock1);
+    RegisterDefault("underwaterRock2", BuildUnderwaterRock2);
+    RegisterDefault("underwaterRock3", BuildUnderwaterRock3);
+    RegisterDefault("ramp", BuildRamp);
+    RegisterDefault("platformBase2", BuildPlatformBase);
+    RegisterDefault("topArch", BuildTopArch);
+    RegisterDefault("brickPile", BuildBrickPile);
+    RegisterDefault("rockPile", BuildRockPile);
+    RegisterDefault("customShape", BuildCustomShape);
+    RegisterDefault("ghostTerrain", BuildGhostTerrain);
+    RegisterDefault("waterMesh2Units", BuildWaterMesh2Units);
+    RegisterDefault("splashFX", BuildSplashFX);
+    RegisterDefault("shipCollider", BuildShipCollider);
+    RegisterDefault("twitterAuthenticationUI", BuildSignInPanel);
+}
+
+}  // namespace vz::game
