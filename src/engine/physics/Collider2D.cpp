@@ -105,10 +105,26 @@ void Collider2D::ApplyMaterial() {
 }
 
 void Collider2D::ShapeChanged() {
-    if (attached()) Rebuild(true);
+    if (attached()) PhysicsWorld::Instance().core().QueueShapes(this);
+}
+
+void Collider2D::FlushShapes() const {
+    if (state_->pending) PhysicsWorld::Instance().core().FlushShapes();
+}
+
+void Collider2D::BuildPending() {
+    if (!attached()) return;
+    if (!state_->fixtures.empty()) {
+        Rebuild(true);
+        return;
+    }
+    BuildFixtures();
+    if (Rigidbody2D* rb = attachedRigidbody()) rb->ApplyMass();
+    if (isTrigger_) PhysicsWorld::Instance().core().contacts().QueueImmediateOverlaps(this, PhysicsWorld::Instance().core());
 }
 
 Rect Collider2D::bounds() const {
+    FlushShapes();
     if (state_->fixtures.empty()) return {};
     const b2Transform& xf = state_->body->body->GetTransform();
     float x0 = b2_maxFloat, y0 = b2_maxFloat, x1 = -b2_maxFloat, y1 = -b2_maxFloat;
@@ -126,10 +142,14 @@ Rect Collider2D::bounds() const {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-int Collider2D::shapeCount() const { return static_cast<int>(state_->fixtures.size()); }
+int Collider2D::shapeCount() const {
+    FlushShapes();
+    return static_cast<int>(state_->fixtures.size());
+}
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
     if (!attached() || !p.isFinite()) return false;
+    FlushShapes();
     auto& core = PhysicsWorld::Instance().core();
     if (core.autoSyncTransforms) core.SyncBody(state_->body);
     for (b2Fixture* f : state_->fixtures)
@@ -183,9 +203,7 @@ void Collider2D::Attach() {
         state_->seenVersion = transform()->version();
     }
     core.AddAttachedCollider(this);
-    BuildFixtures();
-    if (rb) rb->ApplyMass();
-    if (isTrigger_) core.contacts().QueueImmediateOverlaps(this, core);
+    core.QueueShapes(this);
 }
 
 void Collider2D::Detach() {
@@ -196,6 +214,7 @@ void Collider2D::Detach() {
         return;
     }
     auto& core = w->core();
+    core.CancelShapes(this);
     DestroyFixtures();
     BodyState* bs = state_->body;
     auto& list = bs->colliders;
@@ -216,6 +235,7 @@ void Collider2D::Rebuild(bool keepPairs) {
     if (!attached()) return;
     auto& core = PhysicsWorld::Instance().core();
     if (core.locked()) return;
+    core.CancelShapes(this);
     if (keepPairs) core.contacts().Hold();
     DestroyFixtures();
     BuildFixtures();

@@ -71,8 +71,10 @@ public:
 protected:
     Collider2D();
     virtual void CollectGeometry(Geometry& out) const = 0;
-    // Call after a shape property changed.
+    // Call after a shape property changed: the shapes are rebuilt before they are next needed.
     void ShapeChanged();
+    // Builds shapes that are waiting (for reads that need them now).
+    void FlushShapes() const;
 
 private:
     friend class Rigidbody2D;
@@ -86,6 +88,8 @@ private:
     void Detach();
     // Rebuilds the shapes on the same body; contact pairs survive unless the trigger flag changed.
     void Rebuild(bool keepPairs);
+    // The first build after attaching, or a rebuild asked for by a property change.
+    void BuildPending();
     void BuildFixtures();
     void DestroyFixtures();
     // Map from local space to the body's frame as things stand now.

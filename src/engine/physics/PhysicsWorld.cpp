@@ -35,7 +35,10 @@ void PhysicsWorld::Reset() {
 
 void PhysicsWorld::FixedStep(float dt) { core_->Step(dt); }
 
-void PhysicsWorld::Render() { core_->Flush(); }
+void PhysicsWorld::Render() {
+    core_->FlushShapes();
+    core_->Flush();
+}
 
 uint64_t PhysicsWorld::stepCount() const { return core_->stepCount(); }
 

@@ -153,7 +153,12 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     core.contacts().Release();
 }
 
+void Rigidbody2D::FlushShapes() const {
+    if (auto* w = PhysicsWorld::Current()) w->core().FlushShapes();
+}
+
 float Rigidbody2D::mass() const {
+    if (useAutoMass_) FlushShapes();
     if (useAutoMass_ && state_ && state_->body->GetType() == b2_dynamicBody) return state_->body->GetMass();
     return mass_;
 }
@@ -172,9 +177,20 @@ void Rigidbody2D::SetUseAutoMass(bool value) {
     ApplyMass();
 }
 
-float Rigidbody2D::inertia() const { return state_ ? state_->body->GetInertia() : 0.0f; }
-Vector2 Rigidbody2D::centerOfMass() const { return state_ ? FromB2(state_->body->GetLocalCenter()) : Vector2{}; }
-Vector2 Rigidbody2D::worldCenterOfMass() const { return state_ ? FromB2(state_->body->GetWorldCenter()) : position(); }
+float Rigidbody2D::inertia() const {
+    FlushShapes();
+    return state_ ? state_->body->GetInertia() : 0.0f;
+}
+
+Vector2 Rigidbody2D::centerOfMass() const {
+    FlushShapes();
+    return state_ ? FromB2(state_->body->GetLocalCenter()) : Vector2{};
+}
+
+Vector2 Rigidbody2D::worldCenterOfMass() const {
+    FlushShapes();
+    return state_ ? FromB2(state_->body->GetWorldCenter()) : position();
+}
 
 void Rigidbody2D::SetDrag(float value) {
     if (!FiniteNonNegative(value)) {

@@ -105,6 +105,7 @@ private:
     // Re-spreads the explicit mass after the colliders changed.
     void ApplyMass();
     void ReleaseBody(bool reattachColliders);
+    void FlushShapes() const;
 
     detail::BodyState* state_ = nullptr;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;

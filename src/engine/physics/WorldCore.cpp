@@ -77,6 +77,7 @@ void WorldCore::DestroyBody(BodyState* bs) {
     if (!bs) return;
     // Colliders still on it lose their fixtures with it; their owners were meant to detach first.
     for (Collider2D* c : bs->colliders) {
+        CancelShapes(c);
         if (c->state_->offset) RemoveOffsetCollider(c);
         RemoveAttachedCollider(c);
         c->state_->fixtures.clear();
@@ -158,8 +159,34 @@ void WorldCore::QueueMove(BodyState* bs) {
     moving_.push_back(bs);
 }
 
+void WorldCore::QueueShapes(Collider2D* c) {
+    if (c->state_->pending) return;
+    c->state_->pending = true;
+    pendingShapes_.push_back(c);
+}
+
+void WorldCore::CancelShapes(Collider2D* c) {
+    if (!c->state_->pending) return;
+    c->state_->pending = false;
+    EraseValue(pendingShapes_, c);
+}
+
+void WorldCore::FlushShapes() {
+    if (world_->IsLocked()) return;
+    while (!pendingShapes_.empty()) {
+        std::vector<Collider2D*> list;
+        list.swap(pendingShapes_);
+        for (Collider2D* c : list) {
+            if (!c->state_->pending) continue;
+            c->state_->pending = false;
+            c->BuildPending();
+        }
+    }
+}
+
 void WorldCore::SyncTransforms() {
     if (world_->IsLocked()) return;
+    FlushShapes();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState* bs = bodies_[i].get();
         uint64_t v = bs->transform->version();
@@ -260,6 +287,14 @@ void WorldCore::SortByDepth() {
 void WorldCore::WriteBack() {
     if (orderDirty_) SortByDepth();
     written_.clear();
+    // Bodies usually share a parent (the bridge's group): its inverse is worked out once, and again
+    // only if the parent itself moved (a parent body written earlier in this pass).
+    const Transform* parent = nullptr;
+    uint64_t parentVersion = 0;
+    Matrix4x4 toParent;
+    float parentDegrees = 0.0f;
+    bool parentTurnsInPlane = false;
+    const bool trackOffsets = !offsetColliders_.empty();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyState* bs = bodies_[i].get();
         b2Body* b = bs->body;
@@ -270,21 +305,38 @@ void WorldCore::WriteBack() {
         if (!IsFinite(p) || !std::isfinite(angle)) continue;
         bs->writtenPosition = p;
         bs->writtenAngle = angle;
-        float half = 0.5f * angle;
-        Quaternion q{0.0f, 0.0f, std::sin(half), std::cos(half)};
         Transform* t = bs->transform;
-        if (!t->parent()) {
-            t->SetLocalPosition({p.x, p.y, t->localPosition().z});
-            t->SetLocalRotation(q);
+        const Transform* up = t->parent();
+        float degrees = ToDegrees(angle);
+        if (!up) {
+            t->SetLocalPositionAndZRotation({p.x, p.y, t->localPosition().z}, degrees);
         } else {
-            t->SetPositionAndRotation({p.x, p.y, t->position().z}, q);
+            if (up != parent || up->version() != parentVersion) {
+                parent = up;
+                parentVersion = up->version();
+                toParent = up->worldToLocalMatrix();
+                Quaternion r = up->rotation();
+                parentTurnsInPlane = std::fabs(r.x) < 1e-6f && std::fabs(r.y) < 1e-6f;
+                parentDegrees = ToDegrees(2.0f * std::atan2(r.z, r.w));
+            }
+            if (parentTurnsInPlane) {
+                // Under a parent that only turns about z, depth never mixes with x and y: it stays.
+                Vector3 local = toParent.MultiplyPoint3x4({p.x, p.y, 0.0f});
+                t->SetLocalPositionAndZRotation({local.x, local.y, t->localPosition().z}, degrees - parentDegrees);
+            } else {
+                float half = 0.5f * angle;
+                t->SetPositionAndRotation({p.x, p.y, t->position().z}, Quaternion{0.0f, 0.0f, std::sin(half), std::cos(half)});
+            }
         }
-        bs->written = true;
-        written_.push_back(bs);
+        // Parents come first, so no later write in this pass moves this transform again.
+        bs->syncedVersion = t->version();
+        if (trackOffsets) {
+            bs->written = true;
+            written_.push_back(bs);
+        }
     }
     if (written_.empty()) return;
-    // After all writes: a parent's write moves its children's versions too.
-    for (BodyState* bs : written_) bs->syncedVersion = bs->transform->version();
+    // Offset colliders ride along with their body's transform; their versions moved with it.
     for (Collider2D* c : offsetColliders_)
         if (c->state_->body->written) c->state_->seenVersion = c->transform()->version();
     for (BodyState* bs : written_) bs->written = false;
@@ -307,11 +359,13 @@ void WorldCore::Forget() {
     for (auto& bs : bodies_)
         if (bs->rigidbody) bs->rigidbody->state_ = nullptr;
     for (Collider2D* c : colliders_) *c->state_ = {};
+    for (Collider2D* c : pendingShapes_) c->state_->pending = false;
     for (Joint2D* j : joints_) *j->state_ = {};
     for (Joint2D* j : dirtyJoints_) j->state_->dirty = false;
     for (Collider* c : boxes_) c->registered_ = false;
     colliders_.clear();
     offsetColliders_.clear();
+    pendingShapes_.clear();
     joints_.clear();
     dirtyJoints_.clear();
     boxes_.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRuntime.h"
 #include "engine/scene/Scene.h"
@@ -82,6 +83,16 @@ void Transform::SetEulerAngles(Vector3 degrees) {
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
     SetPosition(p);
+}
+
+void Transform::SetLocalPositionAndZRotation(Vector3 p, float zDegrees) {
+    localPosition_ = p;
+    float half = zDegrees * (Mathf::Deg2Rad * 0.5f);
+    localRotation_ = {0.0f, 0.0f, std::sin(half), std::cos(half)};
+    // Simulated angles stay within a turn or so of zero; the general wrap is rarely needed.
+    float z = zDegrees < 0.0f ? zDegrees + 360.0f : zDegrees;
+    localEuler_ = {0.0f, 0.0f, (z >= 0.0f && z < 360.0f) ? z : WrapDegrees(zDegrees)};
+    MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {

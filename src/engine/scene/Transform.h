@@ -37,6 +37,9 @@ public:
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
     void SetPositionAndRotation(Vector3 p, Quaternion q);
+    // Local position and a turn about z alone, as one change: the 2D physics writes every moving
+    // body back this way each step, without recovering Euler angles from a quaternion.
+    void SetLocalPositionAndZRotation(Vector3 p, float zDegrees);
 
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);

@@ -80,6 +80,7 @@ struct ColliderState {
     int offsetIndex = -1;        // place in WorldCore::offsetColliders_
     uint64_t seenVersion = 0;    // offset colliders: the transform version last checked
     int attachedIndex = -1;      // place in WorldCore::colliders_
+    bool pending = false;        // shapes wait to be built (see WorldCore::FlushShapes)
 };
 
 struct JointState {

@@ -54,6 +54,11 @@ public:
     void AddBox(Collider* c);
     void RemoveBox(Collider* c);
     void QueueMove(BodyState* body);
+    // Colliders build their shapes lazily, so that the sizes set right after AddComponent are built
+    // once; anything that needs the shapes flushes first (steps, queries, bounds, masses).
+    void QueueShapes(Collider2D* c);
+    void CancelShapes(Collider2D* c);
+    void FlushShapes();
 
     // Teleports the bodies whose transforms code has moved, rebuilds shapes whose scale or offset
     // changed and builds pending joints.
@@ -112,6 +117,7 @@ private:
     std::vector<BodyState*> moving_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> offsetColliders_;
+    std::vector<Collider2D*> pendingShapes_;
     std::vector<Joint2D*> joints_;
     std::vector<Joint2D*> dirtyJoints_;
     std::vector<Collider*> boxes_;
