@@ -1,5 +1,8 @@
 #include "core/SettingsManager.h"
 
+#include "core/PrefabAssets.h"
+#include "engine/render/Material.h"
+
 #include <unistd.h>
 
 #include <cctype>
@@ -250,6 +253,8 @@ void SettingsManager::Load() {
 void SettingsManager::ApplyLevels() {
     SoundSystem::Instance().SetMasterVolume(masterAudioLevel * sfxLevel);
     MusicManager::Instance()->volume = masterAudioLevel * musicLevel;
+    if (const auto& bridge = PrefabAssets::Shared().defaultColorMaterialBridge)
+        bridge->SetFloat("_ColorBlind", colorBlind ? 1.0f : 0.0f);
 }
 
 void SettingsManager::SelectLanguage(const std::string& name) {
