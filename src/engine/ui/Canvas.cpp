@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
@@ -151,11 +150,6 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) {
-        c->UpdateRootRect();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-    }
-}
+void Canvas::ForceUpdateCanvases() { UiSystem::Instance().UpdateLayout(); }
 
 }  // namespace vz::ui

@@ -1,17 +1,24 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ui/UiRegistry.h"
+
 namespace vz::ui {
+
+void CanvasGroup::OnEnable() { UiRegistry::Add(gameObject(), this); }
+
+void CanvasGroup::OnDisable() { UiRegistry::Remove(gameObject(), this); }
+
 namespace {
 
 template <typename Fn>
 void ForEachGroup(const GameObject* go, Fn&& fn) {
     for (const GameObject* g = go; g;) {
         bool stop = false;
-        for (CanvasGroup* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            fn(*group);
-            if (group->ignoreParentGroups()) stop = true;
-        }
+        if (const UiNodeInfo* n = UiRegistry::Find(g))
+            for (CanvasGroup* group : n->groups) {
+                fn(*group);
+                if (group->ignoreParentGroups()) stop = true;
+            }
         if (stop) return;
         Transform* p = g->transform()->parent();
         g = p ? p->gameObject() : nullptr;

@@ -8,6 +8,9 @@ namespace vz::ui {
 // alpha and combine their switches down to the first group that ignores its parents.
 class CanvasGroup : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }
     bool interactable() const { return interactable_; }

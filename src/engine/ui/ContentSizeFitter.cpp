@@ -1,9 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vz::ui {
+
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(this); }
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontal_ : vertical_;

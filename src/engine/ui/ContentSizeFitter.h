@@ -14,6 +14,9 @@ public:
     FitMode verticalFit() const { return vertical_; }
     void SetVerticalFit(FitMode m) { vertical_ = m; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Called by the layout pass before the object's own layout group places its children.
     void SetLayoutHorizontal() { Fit(0); }
     void SetLayoutVertical() { Fit(1); }

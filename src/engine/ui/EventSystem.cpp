@@ -12,6 +12,7 @@
 #include "engine/ui/GuiEvent.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiSystem.h"
 
 namespace vz::ui {
@@ -142,29 +143,39 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
-bool InsideMasks(GameObject* go, Vector2 screen) {
-    for (Transform* t = go->transform()->parent(); t; t = t->parent())
-        for (Mask* m : t->gameObject()->GetComponents<Mask>())
-            if (m->enabled() && !RectTransform::Of(t->gameObject())->ContainsScreenPoint(screen)) return false;
-    return true;
-}
+struct HitWalk {
+    Vector2 screen;
+    int sortingOrder = 0;
+    int depth = 0;
+    std::vector<RaycastResult>* out = nullptr;
+};
 
-void CollectHits(GameObject* go, Vector2 screen, int sortingOrder, int& depth, std::vector<RaycastResult>& out) {
+// Down the tree, carrying whether the canvas groups so far let the pointer hit, and whether the
+// point is inside every mask so far (nothing below a mask it misses can be hit).
+void CollectHits(GameObject* go, HitWalk& w, bool groupsAllow) {
     if (!go->activeInHierarchy()) return;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        ++depth;
-        if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-        if (!CanvasGroup::AllowsRaycasts(go) || !InsideMasks(go, screen) || !g->Raycast(screen)) continue;
-        RaycastResult r;
-        r.gameObject = go;
-        r.graphic = g;
-        r.sortingOrder = sortingOrder;
-        r.depth = depth;
-        r.screenPosition = screen;
-        out.push_back(r);
+    const UiNodeInfo* n = UiRegistry::Find(go);
+    if (n) {
+        for (CanvasGroup* g : n->groups) groupsAllow = g->ignoreParentGroups() ? g->blocksRaycasts() : groupsAllow && g->blocksRaycasts();
+        for (Graphic* g : n->graphics) {
+            ++w.depth;
+            if (!groupsAllow || !g->raycastTarget()) continue;
+            // Cheap bounds first (edges included, like the exact test); the exact test only near it.
+            Rect b = g->rectTransform()->ScreenRect();
+            if (w.screen.x < b.xMin() || w.screen.x > b.xMax() || w.screen.y < b.yMin() || w.screen.y > b.yMax()) continue;
+            if (!g->Raycast(w.screen)) continue;
+            RaycastResult r;
+            r.gameObject = go;
+            r.graphic = g;
+            r.sortingOrder = w.sortingOrder;
+            r.depth = w.depth;
+            r.screenPosition = w.screen;
+            w.out->push_back(r);
+        }
+        if (!n->masks.empty() && n->rect && !n->rect->ContainsScreenPoint(w.screen)) return;
     }
     Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) CollectHits(t->GetChild(i)->gameObject(), screen, sortingOrder, depth, out);
+    for (int i = 0; i < t->childCount(); ++i) CollectHits(t->GetChild(i)->gameObject(), w, groupsAllow);
 }
 
 }  // namespace
@@ -185,14 +196,17 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
-    UiSystem::Instance().UpdateLayout();
+    if (!batch_) UiSystem::Instance().UpdateLayout();
     std::vector<RaycastResult> out;
     auto canvases = Canvas::RootCanvases();
     // Front-most canvas first, and inside a canvas the graphic drawn last first.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<RaycastResult> hits;
-        int depth = 0;
-        CollectHits((*it)->gameObject(), screen, (*it)->sortingOrder(), depth, hits);
+        HitWalk w;
+        w.screen = screen;
+        w.sortingOrder = (*it)->sortingOrder();
+        w.out = &hits;
+        CollectHits((*it)->gameObject(), w, true);
         std::reverse(hits.begin(), hits.end());
         out.insert(out.end(), hits.begin(), hits.end());
     }
@@ -473,6 +487,7 @@ void EventSystem::Reset() {
     selecting_ = false;
     dragThreshold_ = 10.0f;
     lastCapturedFrame_ = ~0ull;
+    batch_ = false;
 }
 
 }  // namespace vz::ui

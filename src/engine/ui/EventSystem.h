@@ -68,6 +68,12 @@ public:
     // Forgets every pointer and the selection (engine reset).
     void Reset();
 
+    // Engine use: every raycast lays the canvases out first, so a test may change the interface and
+    // click at once. The input bridge lays out once per frame and feeds the frame's input as a batch
+    // in which raycasts skip that.
+    void BeginInputBatch() { batch_ = true; }
+    void EndInputBatch() { batch_ = false; }
+
 private:
     struct Pointer {
         Vector2 position;
@@ -88,6 +94,7 @@ private:
     bool selecting_ = false;
     float dragThreshold_ = 10.0f;
     uint64_t lastCapturedFrame_ = ~0ull;
+    bool batch_ = false;
 };
 
 }  // namespace vz::ui

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UiCamera.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace vz::ui {
 
@@ -13,6 +15,16 @@ Vector2 UiDrawContext::ToScreen(Vector3 world) const {
 }
 
 void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
+void Graphic::OnEnable() {
+    UiRegistry::Add(gameObject(), this);
+    if (auto* e = dynamic_cast<ILayoutElement*>(this)) UiRegistry::Add(gameObject(), e);
+}
+
+void Graphic::OnDisable() {
+    UiRegistry::Remove(gameObject(), this);
+    if (auto* e = dynamic_cast<ILayoutElement*>(this)) UiRegistry::Remove(gameObject(), e);
+}
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 

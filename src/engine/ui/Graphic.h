@@ -17,6 +17,8 @@ class RectTransform;
 class Graphic : public Component {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }

@@ -30,9 +30,14 @@ private:
     bool used_ = false;
 };
 
+// Implemented by components that take part in the interface pass. Visited only once started, while
+// enabled on an active object, in the order they were made.
 class IGuiHandler {
 public:
-    virtual ~IGuiHandler() = default;
+    IGuiHandler();
+    virtual ~IGuiHandler();
+    IGuiHandler(const IGuiHandler&) = delete;
+    IGuiHandler& operator=(const IGuiHandler&) = delete;
     virtual void OnGUI() = 0;
 };
 

@@ -9,6 +9,9 @@ namespace vz::ui {
 // Values below zero leave the other elements' opinion in force.
 class LayoutElement : public Component, public ILayoutElement {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
     void SetMinWidth(float v) { minWidth_ = v; }

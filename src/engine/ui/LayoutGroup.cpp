@@ -1,24 +1,34 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace vz::ui {
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
 
+void LayoutGroup::OnEnable() {
+    LayoutRebuilder::Register(this);
+    UiRegistry::Add(gameObject(), static_cast<ILayoutElement*>(this));
+}
+
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::Unregister(this);
+    UiRegistry::Remove(gameObject(), static_cast<ILayoutElement*>(this));
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        if (!child->activeInHierarchy()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
+        const UiNodeInfo* n = UiRegistry::Find(t->GetChild(i)->gameObject());
+        if (!n || !n->rect) continue;
         bool ignore = false;
-        for (LayoutElement* e : child->GetComponents<LayoutElement>())
-            if (e->enabled() && e->ignoreLayout()) ignore = true;
-        if (!ignore) rectChildren_.push_back(rt);
+        for (LayoutElement* e : n->layoutOverrides)
+            if (e->ignoreLayout()) ignore = true;
+        if (!ignore) rectChildren_.push_back(n->rect);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     TextAnchor childAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Collects the children that take part (active, with a rectangle, not ignoring layout).
     void CalculateLayoutInputHorizontal() override;
     virtual void SetLayoutHorizontal() = 0;

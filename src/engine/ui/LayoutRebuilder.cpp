@@ -1,50 +1,92 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vz::ui {
 namespace {
 
-void CalculateInputs(GameObject* go, int axis) {
-    if (!go->activeInHierarchy()) return;
-    Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) CalculateInputs(t->GetChild(i)->gameObject(), axis);
-    if (!go->GetComponent<RectTransform>()) return;
-    for (const auto& c : go->components()) {
-        if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) {
-            if (axis == 0) e->CalculateLayoutInputHorizontal();
-            else e->CalculateLayoutInputVertical();
+std::vector<Handle<Component>>& Controllers() {
+    static std::vector<Handle<Component>> list;
+    return list;
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (; t; t = t->parent()) ++d;
+    return d;
+}
+
+struct Entry {
+    Component* c;
+    int depth;
+    bool fitter;
+};
+
+void Run(RectTransform* root) {
+    auto& all = Controllers();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Handle<Component>& h) { return !h; }), all.end());
+    std::vector<Entry> mine;
+    Transform* rt = root->transform();
+    for (auto& h : all) {
+        Component* c = h.get();
+        if (!c->isActiveAndEnabled() || !c->transform()->IsChildOf(rt)) continue;
+        mine.push_back({c, Depth(c->transform()), dynamic_cast<ContentSizeFitter*>(c) != nullptr});
+    }
+    if (mine.empty()) return;
+    // Parents before children; on one object the fitter sizes it before its group places the children.
+    std::stable_sort(mine.begin(), mine.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.fitter && !b.fitter;
+    });
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = mine.rbegin(); it != mine.rend(); ++it)
+            if (!it->fitter) {
+                auto* g = static_cast<LayoutGroup*>(it->c);
+                axis == 0 ? g->CalculateLayoutInputHorizontal() : g->CalculateLayoutInputVertical();
+            }
+        for (const Entry& e : mine) {
+            if (e.fitter) {
+                auto* f = static_cast<ContentSizeFitter*>(e.c);
+                axis == 0 ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
+            } else {
+                auto* g = static_cast<LayoutGroup*>(e.c);
+                axis == 0 ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
+            }
         }
     }
 }
 
-void SetLayout(GameObject* go, int axis) {
-    if (!go->activeInHierarchy()) return;
-    if (go->GetComponent<RectTransform>()) {
-        for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
-            if (f->isActiveAndEnabled()) axis == 0 ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
-        for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-            if (g->isActiveAndEnabled()) axis == 0 ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
-    }
-    Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) SetLayout(t->GetChild(i)->gameObject(), axis);
+}  // namespace
+
+void LayoutRebuilder::Register(Component* controller) {
+    auto& all = Controllers();
+    for (auto& h : all)
+        if (h.get() == controller) return;
+    all.emplace_back(controller);
 }
 
-}  // namespace
+void LayoutRebuilder::Unregister(Component* controller) {
+    auto& all = Controllers();
+    all.erase(std::remove_if(all.begin(), all.end(), [controller](const Handle<Component>& h) { return !h || h.get() == controller; }),
+              all.end());
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
-    GameObject* go = root->gameObject();
     // Objects moved to another parent, or moved by code, get their anchored places back first.
     root->Apply();
-    for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(go, axis);
-        SetLayout(go, axis);
-    }
+    Run(root);
+}
+
+void LayoutRebuilder::RebuildCanvas(RectTransform* canvasRoot) {
+    if (!canvasRoot) return;
+    canvasRoot->ApplyReparented();
+    Run(canvasRoot);
 }
 
 }  // namespace vz::ui

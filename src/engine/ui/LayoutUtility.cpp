@@ -4,6 +4,7 @@
 
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace vz::ui {
 namespace {
@@ -13,10 +14,9 @@ float Property(const RectTransform* rect, float fallback, Get&& get) {
     if (!rect) return 0.0f;
     float value = fallback;
     int maxPriority = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        if (c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e) continue;
+    const UiNodeInfo* n = UiRegistry::Find(rect->gameObject());
+    if (!n) return value;
+    for (const ILayoutElement* e : n->layoutElements) {
         int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
         float v = get(*e);

@@ -9,6 +9,9 @@ namespace vz::ui {
 // pointer alike. The object's own graphic shows unless showMaskGraphic is off.
 class Mask : public Component {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
     Rect ScreenClipRect() const;

@@ -6,6 +6,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiCamera.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace vz::ui {
 
@@ -23,6 +24,14 @@ RectTransform* RectTransform::Of(GameObject* go) {
 }
 
 void RectTransform::Awake() { Apply(); }
+
+void RectTransform::OnEnable() {
+    UiRegistry::Add(gameObject(), this);
+    // The parent may have changed size while this branch was switched off.
+    Apply();
+}
+
+void RectTransform::OnDisable() { UiRegistry::Remove(gameObject(), this); }
 
 Vector2 RectTransform::anchoredPosition() const {
     SyncFromTransform();
@@ -92,7 +101,12 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!parentCached_ || p != cachedParent_ || (p && !cachedParentRect_)) {
+        cachedParent_ = p;
+        cachedParentRect_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+        parentCached_ = true;
+    }
+    return cachedParentRect_.get();
 }
 
 Rect RectTransform::rect() const {
@@ -125,18 +139,29 @@ void RectTransform::ApplySelf() {
     if (!hasWritten_ || local.x != p.x || local.y != p.y) transform()->SetLocalPosition({p.x, p.y, local.z});
     written_ = p;
     hasWritten_ = true;
+    appliedParent_ = transform()->parent();
 }
 
 void RectTransform::ApplyChildren() {
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i)
-        if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) child->Apply();
+        if (const UiNodeInfo* n = UiRegistry::Find(t->GetChild(i)->gameObject()); n && n->rect) n->rect->Apply();
 }
 
 void RectTransform::Apply() {
     SyncFromTransform();
     ApplySelf();
     ApplyChildren();
+}
+
+void RectTransform::ApplyReparented() {
+    if (!hasWritten_ || transform()->parent() != appliedParent_) {
+        Apply();
+        return;
+    }
+    Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (const UiNodeInfo* n = UiRegistry::Find(t->GetChild(i)->gameObject()); n && n->rect) n->rect->ApplyReparented();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -182,8 +207,12 @@ void RectTransform::Place(Vector2 anchor, Vector2 pivot, Vector2 anchoredPositio
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
 
 Canvas* RectTransform::rootCanvas() const {
+    if (Canvas* cached = cachedRootCanvas_.get())
+        if (!cached->transform()->parent() && transform()->IsChildOf(cached->transform())) return cached;
     Canvas* c = canvas();
-    return c ? c->rootCanvas() : nullptr;
+    Canvas* root = c ? c->rootCanvas() : nullptr;
+    cachedRootCanvas_ = root;
+    return root;
 }
 
 namespace {

@@ -26,6 +26,8 @@ public:
     static RectTransform* Of(GameObject* go);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
@@ -73,6 +75,8 @@ public:
     // Writes the local position the anchors give, here and below (after the parent's size changed
     // or the object moved to another parent).
     void Apply();
+    // Applies the branches whose object moved to another parent since they were last applied.
+    void ApplyReparented();
 
 private:
     friend class Canvas;
@@ -88,6 +92,13 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector2 written_;
     mutable bool hasWritten_ = false;
+    Transform* appliedParent_ = nullptr;
+    // The parent's rectangle, looked up again when the object changes parent.
+    mutable Transform* cachedParent_ = nullptr;
+    mutable Handle<RectTransform> cachedParentRect_;
+    mutable bool parentCached_ = false;
+    // The outermost canvas, trusted while it is still a scene root above this object.
+    mutable Handle<Canvas> cachedRootCanvas_;
 };
 
 // Component-wise access by axis index (0 x, 1 y).

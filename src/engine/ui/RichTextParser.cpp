@@ -37,16 +37,16 @@ enum class TagKind { None, Bold, BoldEnd, Italic, ItalicEnd, Color, ColorEnd, Si
 struct Tag {
     TagKind kind = TagKind::None;
     Color color;
-    std::string sizeSpec;
+    std::string sizeValue;
 };
 
-bool ParseSize(std::string_view spec, float base, float& out) {
-    bool percent = !spec.empty() && spec.back() == '%';
-    if (percent) spec.remove_suffix(1);
-    if (spec.empty()) return false;
+bool ParseSize(std::string_view value, float base, float& out) {
+    bool percent = !value.empty() && value.back() == '%';
+    if (percent) value.remove_suffix(1);
+    if (value.empty()) return false;
     float v = 0.0f;
-    auto [p, ec] = std::from_chars(spec.data(), spec.data() + spec.size(), v);
-    if (ec != std::errc() || p != spec.data() + spec.size() || !std::isfinite(v) || v <= 0.0f || v > 1000.0f) return false;
+    auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(v) || v <= 0.0f || v > 1000.0f) return false;
     out = percent ? base * v / 100.0f : v;
     return true;
 }
@@ -70,9 +70,9 @@ Tag ReadTag(std::string_view body) {
     } else if (low.rfind("color=", 0) == 0) {
         if (RichTextParser::ParseColor(Unquote(body.substr(6)), t.color)) t.kind = TagKind::Color;
     } else if (low.rfind("size=", 0) == 0) {
-        t.sizeSpec = std::string(Unquote(body.substr(5)));
+        t.sizeValue = std::string(Unquote(body.substr(5)));
         float probe;
-        if (ParseSize(t.sizeSpec, 100.0f, probe)) t.kind = TagKind::Size;
+        if (ParseSize(t.sizeValue, 100.0f, probe)) t.kind = TagKind::Size;
     }
     return t;
 }
@@ -152,7 +152,7 @@ std::vector<TextRun> RichTextParser::Parse(std::string_view markup, bool richTex
                 case TagKind::ItalicEnd: if (italic > 0) --italic; break;
                 case TagKind::Color: colors.push_back(tag.color); break;
                 case TagKind::ColorEnd: if (!colors.empty()) colors.pop_back(); break;
-                case TagKind::Size: sizes.push_back(tag.sizeSpec); break;
+                case TagKind::Size: sizes.push_back(tag.sizeValue); break;
                 case TagKind::SizeEnd: if (!sizes.empty()) sizes.pop_back(); break;
                 case TagKind::None: consumed = false; break;
                 }

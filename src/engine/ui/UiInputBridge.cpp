@@ -60,6 +60,8 @@ bool UiInputBridge::installed() { return S().installed; }
 
 void UiInputBridge::Pump() {
     EventSystem& es = EventSystem::Current();
+    // The frame's layout ran just before this hook.
+    es.BeginInputBatch();
     es.MovePointer(Input::mousePosition().xy());
     for (int b = 0; b < 3; ++b) {
         auto button = static_cast<InputButton>(b);
@@ -91,6 +93,7 @@ void UiInputBridge::Pump() {
             s.nextRepeat[i] = now + kRepeatInterval;
         }
     }
+    es.EndInputBatch();
 }
 
 }  // namespace vz::ui

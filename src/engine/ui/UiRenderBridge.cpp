@@ -71,6 +71,7 @@ State& S() {
 }
 
 void FollowScreen() {
+    bool resized = UiScreen::width() != Screen::width() || UiScreen::height() != Screen::height();
     UiScreen::SetSize(Screen::width(), Screen::height());
     UiScreen::SetDpi(Screen::dpi());
     float scale = 1.0f;
@@ -79,7 +80,10 @@ void FollowScreen() {
     if (scale != S().metricsScale) {
         S().metricsScale = scale;
         UiFontMetrics::SetCurrent(std::make_shared<RendererFontMetrics>(scale));
+        resized = true;
     }
+    // The frame's layout ran before this hook; the pointer must meet the new one.
+    if (resized) UiSystem::Instance().UpdateLayout();
 }
 
 class CameraAdapter : public UiCamera {

@@ -10,28 +10,20 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace vz::ui {
 namespace {
 
-float GroupAlpha(const GameObject* go, float parentAlpha) {
-    float a = parentAlpha;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        a = g->ignoreParentGroups() ? g->alpha() : a * g->alpha();
-    }
-    return a;
-}
-
 void Walk(GameObject* go, UiDrawList& list, UiDrawContext ctx) {
     if (!go->activeInHierarchy()) return;
-    ctx.alpha = GroupAlpha(go, ctx.alpha);
     Mask* mask = nullptr;
-    for (Mask* m : go->GetComponents<Mask>())
-        if (m->enabled()) mask = m;
-    if (!mask || mask->showMaskGraphic())
-        for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->isActiveAndEnabled()) g->Populate(list, ctx);
+    if (const UiNodeInfo* n = UiRegistry::Find(go)) {
+        for (CanvasGroup* g : n->groups) ctx.alpha = g->ignoreParentGroups() ? g->alpha() : ctx.alpha * g->alpha();
+        if (!n->masks.empty()) mask = n->masks.back();
+        if (!mask || mask->showMaskGraphic())
+            for (Graphic* g : std::vector<Graphic*>(n->graphics)) g->Populate(list, ctx);
+    }
     if (mask) list.PushClip(mask->ScreenClipRect());
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), list, ctx);
@@ -40,7 +32,8 @@ void Walk(GameObject* go, UiDrawList& list, UiDrawContext ctx) {
 
 void Fade(GameObject* go, float dt, float unscaledDt) {
     if (!go->activeInHierarchy()) return;
-    for (Graphic* g : go->GetComponents<Graphic>()) g->UpdateCrossFade(dt, unscaledDt);
+    if (const UiNodeInfo* n = UiRegistry::Find(go))
+        for (Graphic* g : n->graphics) g->UpdateCrossFade(dt, unscaledDt);
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) Fade(t->GetChild(i)->gameObject(), dt, unscaledDt);
 }
@@ -81,7 +74,7 @@ void UiSystem::UpdateLayout() {
     layingOut_ = true;
     for (Canvas* c : Canvas::RootCanvases()) {
         c->UpdateRootRect();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+        LayoutRebuilder::RebuildCanvas(c->rectTransform());
     }
     layingOut_ = false;
 }
@@ -116,6 +109,7 @@ void UiSystem::Render() {
 void UiSystem::OnEngineReset() {
     EventSystem::Current().Reset();
     last_.Clear();
+    UiRegistry::Clear();
 }
 
 }  // namespace vz::ui
