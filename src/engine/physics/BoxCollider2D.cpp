@@ -14,10 +14,6 @@ void BoxCollider2D::SetSize(Vector2 value) {
     ShapeChanged();
 }
 
-void BoxCollider2D::CollectGeometry(Geometry& out) const {
-    Vector2 h = size_ * 0.5f;
-    Vector2 c = offset();
-    out.polygons.push_back({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
-}
+void BoxCollider2D::CollectGeometry(Geometry& out) const { out.boxes.push_back({offset(), size_}); }
 
 }  // namespace vz

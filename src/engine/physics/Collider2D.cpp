@@ -20,6 +20,8 @@ namespace {
 
 // Consecutive edge points closer than this would make a segment too short to collide with.
 constexpr float kMinEdgeLength = 2.0f * b2_linearSlop;
+// Thinner boxes than this cannot be simulated (the outline code drops them as slivers too).
+constexpr float kMinBoxHalfExtent = 0.5f * PolygonDecomposer::kWeldDistance;
 
 bool FiniteMap(const Affine2D& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
@@ -314,6 +316,23 @@ void Collider2D::BuildFixtures() {
             continue;
         }
         add(s);
+    }
+    for (const auto& box : g.boxes) {
+        Vector2 h = box.size * 0.5f;
+        if (map.b == 0.0f && map.c == 0.0f) {
+            // Not turned against the body: Box2D's own box, exact to the last bit.
+            float hx = std::fabs(map.a) * h.x, hy = std::fabs(map.d) * h.y;
+            if (!(hx >= kMinBoxHalfExtent && hy >= kMinBoxHalfExtent)) {
+                degenerate = true;
+                continue;
+            }
+            b2PolygonShape s;
+            s.SetAsBox(hx, hy, map.Apply(box.center), 0.0f);
+            add(s);
+            continue;
+        }
+        Vector2 c = box.center;
+        g.polygons.push_back({{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}});
     }
     for (const auto& outline : g.polygons) {
         std::vector<Vector2> pts;

@@ -33,7 +33,12 @@ public:
             Vector2 center;
             float radius;
         };
+        struct Box {
+            Vector2 center;
+            Vector2 size;
+        };
         std::vector<Circle> circles;
+        std::vector<Box> boxes;
         std::vector<std::vector<Vector2>> polygons;  // simple outlines, either winding, maybe concave
         std::vector<std::vector<Vector2>> chains;    // open polylines
     };
