@@ -24,7 +24,8 @@ class ContactTracker;
 
 // Base of every 2D collider. A collider hangs on the nearest Rigidbody2D on its object or a parent;
 // without one it gets a static body of its own that follows its transform. Shapes are rebuilt when
-// the object's scale (or, on a child of the body, its offset from the body) changes.
+// the object's scale (or, on a child of the body, its offset from the body) changes. As in Box2D,
+// two colliders touch (and report) only when at least one of their bodies is dynamic.
 class Collider2D : public Component {
 public:
     // Shapes in the collider's local space (offset and scale not yet applied by the base).

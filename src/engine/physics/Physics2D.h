@@ -34,7 +34,9 @@ public:
     // Teleports every body whose transform code moved, now.
     static void SyncTransforms();
 
-    // The 32x32 layer collision matrix (all pairs collide by default).
+    // The 32x32 layer collision matrix (all pairs collide by default). It decides which colliders
+    // touch at all, triggers included; a change ends contacts between pairs it now ignores at the
+    // next step. An object's own layer is read when two colliders first come near each other.
     static void SetLayerCollision(int layerA, int layerB, bool collide);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) { SetLayerCollision(layerA, layerB, !ignore); }
     static bool GetIgnoreLayerCollision(int layerA, int layerB);

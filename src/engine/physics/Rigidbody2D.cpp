@@ -228,7 +228,11 @@ void Rigidbody2D::SetFreezeRotation(bool value) {
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
-    if (state_) state_->body->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+    if (!state_) return;
+    state_->body->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+    // Set right after AddComponent, before any step: the body has not been awake in a step yet.
+    if (mode == RigidbodySleepMode2D::StartAsleep && PhysicsWorld::Instance().core().stepCount() == state_->bornAtStep)
+        state_->body->SetAwake(false);
 }
 
 bool Rigidbody2D::IsAwake() const {

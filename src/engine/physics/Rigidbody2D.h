@@ -20,7 +20,8 @@ enum class ForceMode2D { Force, Impulse };
 
 // A simulated 2D body. It follows its object's transform: code that moves the transform teleports
 // the body before the next step, and every step writes the simulated pose back to the transform.
-// Colliders on the object and on child objects without a body of their own hang on it.
+// Colliders on the object and on child objects without a body of their own hang on it. Disabled,
+// or on an inactive object, it leaves the simulation until enabled again.
 // Angles are in degrees, angular velocities in degrees per second.
 class Rigidbody2D : public Component {
 public:
@@ -52,8 +53,8 @@ public:
     void SetFreezeRotation(bool value);
 
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
-    // StartAsleep only matters before the body exists, i.e. when set right after AddComponent on an
-    // inactive object; afterwards use Sleep().
+    // StartAsleep puts the body to sleep when set before its first step (right after AddComponent);
+    // later, use Sleep().
     void SetSleepMode(RigidbodySleepMode2D mode);
     bool IsAwake() const;
     bool IsSleeping() const { return !IsAwake(); }

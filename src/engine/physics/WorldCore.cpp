@@ -66,6 +66,7 @@ BodyState* WorldCore::CreateBody(b2BodyDef def, Transform* transform, Rigidbody2
     bs->writtenPosition = bs->body->GetPosition();
     bs->writtenAngle = bs->body->GetAngle();
     bs->depth = DepthOf(transform);
+    bs->bornAtStep = stepCount_;
     auto& list = rigidbody ? bodies_ : proxies_;
     bs->index = static_cast<int>(list.size());
     list.push_back(std::move(owned));

@@ -146,6 +146,12 @@ TEST_F(BodyTest, SleepModes) {
     rb->WakeUp();
     Steps(10);
     EXPECT_LT(rb->position().y, 5.0f);
+    // The same set right after AddComponent on an active object.
+    Rigidbody2D* late = MakeBody<CircleCollider2D>("late", {10.0f, 5.0f});
+    late->SetSleepMode(RigidbodySleepMode2D::StartAsleep);
+    Steps(10);
+    EXPECT_TRUE(late->IsSleeping());
+    EXPECT_FLOAT_EQ(late->position().y, 5.0f);
 
     // Resting bodies fall asleep unless told never to.
     GameObject* ground = Make("ground", {0.0f, -1.0f});

@@ -44,6 +44,7 @@ struct BodyState {
     float writtenAngle = 0.0f;
     int index = -1;  // place in WorldCore::bodies_
     int depth = 0;   // hierarchy depth; parents write their poses before children
+    uint64_t bornAtStep = 0;  // the world's step count when the body was made
     bool written = false;
     // A pending MovePosition/MoveRotation, carried out as a velocity over the next step.
     bool queuedMove = false;
