@@ -22,7 +22,7 @@ void Walk(GameObject* go, UiDrawList& list, UiDrawContext ctx) {
         for (CanvasGroup* g : n->groups) ctx.alpha = g->ignoreParentGroups() ? g->alpha() : ctx.alpha * g->alpha();
         if (!n->masks.empty()) mask = n->masks.back();
         if (!mask || mask->showMaskGraphic())
-            for (Graphic* g : std::vector<Graphic*>(n->graphics)) g->Populate(list, ctx);
+            for (Graphic* g : n->graphics) g->Populate(list, ctx);
     }
     if (mask) list.PushClip(mask->ScreenClipRect());
     Transform* t = go->transform();

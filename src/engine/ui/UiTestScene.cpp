@@ -129,7 +129,7 @@ void BuildControls(RectTransform* root) {
     Text* plain = DefaultControls::CreateText(Row(col, 52.0f), "");
     RectTransform::Of(plain->gameObject())->Stretch();
     plain->SetSupportRichText(false);
-    plain->SetText("Plain: <b>not bold</b> <color=#ff0000>shown as typed</color>");
+    plain->SetText("Plain: <b>not bold</b>, <#ff4040>as typed</color>");
 }
 
 void BuildViews(RectTransform* root) {
@@ -233,7 +233,7 @@ void Build(Scene&) {
     Tooltip* tip = Tooltip::ForCanvas(canvas);
     RectTransform* hover = RectTransform::Of(GameObject::Find("Tooltip Button"));
     Rect r = hover->ScreenRect();
-    tip->Show("A tooltip kept inside the canvas", {r.center().x + 120.0f * canvas->scaleFactor(), r.yMax()});
+    tip->Show("Kept inside the canvas", {r.center().x + 120.0f * canvas->scaleFactor(), r.yMax()});
 }
 
 }  // namespace
