@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiRenderBridge.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/ScriptLocalization.h"
@@ -40,6 +43,9 @@ int AppRunner::Run() {
     PlayerPrefs::Open(AppPaths::PreferencesFile());
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     RegisterRenderTestScene();
+    RegisterUiTestScene();
+    ui::UiRenderBridge::Install();
+    ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
     if (options_.seed) Random::InitState(static_cast<int>(*options_.seed));
     Localization::Shared().LoadFolder(AppPaths::ResourceFolder() / "terms");
