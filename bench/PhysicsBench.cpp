@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <memory>
 #include <vector>
 
 #include "engine/Log.h"
@@ -46,7 +45,7 @@ struct Layout {
     float length = 0.0f;
 };
 
-// Four pieces a panel (bottom, up diagonal, down diagonal, top), trimmed to exactly n.
+// Four pieces a panel (deck, two diagonals, lower chord), trimmed to exactly n.
 Layout MakeLayout(int n) {
     Layout l;
     int panels = (n + 3) / 4;
@@ -140,7 +139,6 @@ void BM_RawBox2DBridge(benchmark::State& state) {
         benchmark::DoNotOptimize(stress);
     }
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
-
 }
 
 // A wood piece: its own object, measuring the joint on its first anchor every physics step.
