@@ -51,13 +51,13 @@ Layout MakeLayout(int n) {
     int panels = (n + 3) / 4;
     for (int i = 0; i <= panels; ++i)
         l.nodes.push_back({static_cast<float>(i) * kPanel, 0.0f, i == 0 || i == panels || i % kPierEvery == 0});
-    int top0 = static_cast<int>(l.nodes.size());
+    int lower0 = static_cast<int>(l.nodes.size());
     for (int i = 0; i < panels; ++i) l.nodes.push_back({(static_cast<float>(i) + 0.5f) * kPanel, -kHeight, false});
     for (int i = 0; i < panels && static_cast<int>(l.pieces.size()) < n; ++i) {
         l.pieces.push_back({i, i + 1});
-        l.pieces.push_back({i, top0 + i});
-        l.pieces.push_back({top0 + i, i + 1});
-        if (i + 1 < panels) l.pieces.push_back({top0 + i, top0 + i + 1});
+        l.pieces.push_back({i, lower0 + i});
+        l.pieces.push_back({lower0 + i, i + 1});
+        if (i + 1 < panels) l.pieces.push_back({lower0 + i, lower0 + i + 1});
     }
     l.pieces.resize(static_cast<size_t>(n), l.pieces.back());
     l.length = static_cast<float>(panels) * kPanel;
