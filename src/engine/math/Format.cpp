@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 namespace vz {
 
@@ -61,6 +63,22 @@ std::string Format::Money(int64_t value) {
 std::string Format::Percent(double fraction, int digits) { return Fixed(fraction * 100.0, digits) + "%"; }
 
 std::string Format::G7(float value) { return General(value, 7); }
+
+std::string Format::ClockTime12(int hours, int minutes, int seconds) {
+    const int hour24 = (hours % 24 + 24) % 24;
+    const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d %s", hour12, std::clamp(minutes, 0, 59), std::clamp(seconds, 0, 60),
+                  hour24 < 12 ? "AM" : "PM");
+    return text;
+}
+
+std::string Format::LocalClockTime12(int64_t unixSeconds) {
+    const std::time_t moment = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) return ClockTime12(0, 0, 0);
+    return ClockTime12(local.tm_hour, local.tm_min, local.tm_sec);
+}
 
 std::string Format::LevelFloat(float value) {
     if (std::isnan(value)) return "NaN";

@@ -25,6 +25,11 @@ public:
     // The level file's float text: the shorter of 7 or 9 significant digits that reads back as
     // the same float, ".0" after whole numbers ("1.0", "-3.0"), exponents like "1E-05" / "1E+15".
     static std::string LevelFloat(float value);
+    // A time of day as "hh:mm:ss tt": twelve-hour clock with a leading zero, midnight and noon as
+    // 12, and the invariant "AM" / "PM". Hours outside 0-23 wrap around the day.
+    static std::string ClockTime12(int hours, int minutes, int seconds);
+    // The same for a moment in seconds since 1970-01-01 UTC, on the player's local clock.
+    static std::string LocalClockTime12(int64_t unixSeconds);
 
     // Culture-free parsing of typed or stored numbers. Surrounding whitespace and a leading
     // sign are allowed; anything else, and values that do not fit, make them return false

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <random>
 
@@ -164,6 +166,29 @@ TEST(Format, ParseInt) {
         EXPECT_FALSE(Format::ParseInt(text, v)) << text;
         EXPECT_EQ(v, -99) << text;
     }
+}
+
+TEST(Format, ClockTimeUsesTwelveHoursAndInvariantMarkers) {
+    struct Case { int h, m, s; const char* text; };
+    const Case cases[] = {
+        {0, 5, 9, "12:05:09 AM"},  {1, 0, 0, "01:00:00 AM"},   {11, 59, 59, "11:59:59 AM"},
+        {12, 0, 0, "12:00:00 PM"}, {13, 7, 30, "01:07:30 PM"}, {23, 59, 59, "11:59:59 PM"},
+        {24, 0, 0, "12:00:00 AM"}, {-1, 0, 0, "11:00:00 PM"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format::ClockTime12(c.h, c.m, c.s), c.text) << c.h << ":" << c.m;
+
+    // 1700000000 is 22:13:20 UTC; POSIX zone strings need no zone database.
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    struct Zone { const char* tz; const char* text; };
+    for (const Zone& z : {Zone{"UTC0", "10:13:20 PM"}, Zone{"EST5", "05:13:20 PM"}, Zone{"JST-9", "07:13:20 AM"}}) {
+        ::setenv("TZ", z.tz, 1);
+        ::tzset();
+        EXPECT_EQ(Format::LocalClockTime12(1700000000), z.text) << z.tz;
+    }
+    if (saved) ::setenv("TZ", savedZone.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace vz
