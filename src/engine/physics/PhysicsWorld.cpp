@@ -27,10 +27,13 @@ PhysicsWorld::~PhysicsWorld() {
     g_current = nullptr;
 }
 
-void PhysicsWorld::Reset() {
-    PhysicsWorld& w = Instance();
-    w.core_->Forget();
-    w.core_ = std::make_unique<detail::WorldCore>();
+void PhysicsWorld::Reset() { Instance().Restart(); }
+
+void PhysicsWorld::OnEngineReset() { Restart(); }
+
+void PhysicsWorld::Restart() {
+    core_->Forget();
+    core_ = std::make_unique<detail::WorldCore>();
 }
 
 void PhysicsWorld::FixedStep(float dt) { core_->Step(dt); }

@@ -31,12 +31,15 @@ public:
     // Delivers contact events buffered since the last step (a trigger enabled in Update reports
     // its overlaps within the same frame).
     void Render() override;
+    // MainLoop::ResetEngine: a fresh world, default layer matrix and settings included.
+    void OnEngineReset() override;
 
     uint64_t stepCount() const;
     detail::WorldCore& core() { return *core_; }
 
 private:
     PhysicsWorld();
+    void Restart();
     std::unique_ptr<detail::WorldCore> core_;
 };
 

@@ -254,3 +254,25 @@ TEST_F(BodyTest, DragSlowsTheBody) {
 
 }  // namespace
 }  // namespace vz::testing
+
+namespace vz::testing {
+namespace {
+
+TEST_F(BodyTest, EngineResetStartsAFreshWorld) {
+    MakeBody<BoxCollider2D>("box", {0.0f, 0.0f});
+    Physics2D::IgnoreLayerCollision(3, 4);
+    Physics2D::SetGravity({0.0f, -1.0f});
+    Steps(2);
+    MainLoop::ResetEngine();
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
+    EXPECT_EQ(Physics2D::gravity(), (Vector2{0.0f, -9.81f}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
+    EXPECT_EQ(PhysicsWorld::Instance().stepCount(), 0u);
+    // And it runs on as before.
+    Rigidbody2D* rb = MakeBody<BoxCollider2D>("again", {0.0f, 0.0f});
+    Steps(5);
+    EXPECT_LT(rb->position().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace vz::testing
