@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/Log.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/ObjectRuntime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@ GameObject::~GameObject() {
     // Children go first, then our components, so that no component outlives its object.
     transform_.children_.clear();
     components_.clear();
+    Messenger::RemoveAllListenersOf(this);
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -84,6 +86,15 @@ GameObject* FindFirst(GameObject* go, Pred& pred) {
     return nullptr;
 }
 
+// The first active object in hierarchy order over every loaded scene.
+template <typename Pred>
+GameObject* FirstInLoadedScenes(Pred pred) {
+    for (Scene* s : SceneManager::LoadedScenes())
+        for (GameObject* root : s->GetRootGameObjects())
+            if (GameObject* r = FindFirst(root, pred)) return r;
+    return nullptr;
+}
+
 template <typename Pred>
 void FindAll(GameObject* go, Pred& pred, std::vector<GameObject*>& out) {
     if (!go->activeInHierarchy()) return;
@@ -94,19 +105,11 @@ void FindAll(GameObject* go, Pred& pred, std::vector<GameObject*>& out) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    auto pred = [&](GameObject* g) { return !g->destroyRequested_ && g->name_ == name; };
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects())
-            if (GameObject* r = FindFirst(root, pred)) return r;
-    return nullptr;
+    return FirstInLoadedScenes([&](GameObject* g) { return !g->destroyRequested_ && g->name_ == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    auto pred = [&](GameObject* g) { return !g->destroyRequested_ && g->tag_ == tag; };
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (GameObject* root : s->GetRootGameObjects())
-            if (GameObject* r = FindFirst(root, pred)) return r;
-    return nullptr;
+    return FirstInLoadedScenes([&](GameObject* g) { return !g->destroyRequested_ && g->tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -25,33 +25,28 @@ std::vector<std::string> TemplateRegistry::Names() {
 }
 
 GameObject* TemplateRegistry::Instantiate(std::string_view name, Transform* parent) {
-    auto it = Factories().find(name);
-    if (it == Factories().end()) {
-        Log::Error("The template '{}' does not exist", name);
-        return nullptr;
-    }
-    Factory factory = it->second;
-    auto& rt = ObjectRuntime::Instance();
-    rt.BeginConstruction();
-    GameObject* root = factory(parent);
-    if (root) root->SetName(std::string(name) + "(Clone)");
-    rt.EndConstruction();
-    return root;
+    return Build(name, parent, nullptr, nullptr);
 }
 
 GameObject* TemplateRegistry::Instantiate(std::string_view name, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Build(name, parent, &position, &rotation);
+}
+
+GameObject* TemplateRegistry::Build(std::string_view name, Transform* parent, const Vector3* position,
+                                    const Quaternion* rotation) {
     auto it = Factories().find(name);
     if (it == Factories().end()) {
         Log::Error("The template '{}' does not exist", name);
         return nullptr;
     }
-    Factory factory = it->second;
+    Factory factory = it->second;  // a factory may register templates itself
     auto& rt = ObjectRuntime::Instance();
     rt.BeginConstruction();
     GameObject* root = factory(parent);
     if (root) {
         root->SetName(std::string(name) + "(Clone)");
-        root->transform()->SetPositionAndRotation(position, rotation);
+        // Placed before the tree wakes, so Awake and OnEnable already see the final pose.
+        if (position && rotation) root->transform()->SetPositionAndRotation(*position, *rotation);
     }
     rt.EndConstruction();
     return root;

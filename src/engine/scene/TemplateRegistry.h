@@ -29,6 +29,10 @@ public:
     static GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);
     static GameObject* Instantiate(std::string_view name, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
+
+private:
+    static GameObject* Build(std::string_view name, Transform* parent, const Vector3* position,
+                             const Quaternion* rotation);
 };
 
 }  // namespace vz

@@ -111,6 +111,16 @@ TEST_F(Bus, DeliveryRulesTable) {
              log.push_back(std::to_string(Messenger::ListenerCount("E")));
          },
          {"alive", "1"}},
+        {"listeners owned by a destroyed object are withdrawn with it",
+         [](auto& log) {
+             auto* holder = GameObject::Create("holder");
+             Messenger::AddListener("E", [&] { log.push_back("held"); }, holder);
+             Messenger::AddListener<int>("Group", [&](int) { log.push_back("held"); }, holder);
+             DestroyImmediate(holder);
+             Messenger::Broadcast("E");
+             log.push_back(Messenger::HasEvent("E") || Messenger::HasEvent("Group") ? "has" : "none");
+         },
+         {"none"}},
         {"a listener whose owner dies mid-broadcast is skipped",
          [](auto& log) {
              auto* l = GameObject::Create("l")->AddComponent<Listener>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/time/EngineSystem.h"
@@ -245,6 +246,39 @@ TEST_F(Lifecycle, LookupsByNameTagTypeAndInactive) {
     EXPECT_EQ(GameObject::Find("b"), b);
     EXPECT_EQ(GameObject::FindWithTag("Level"), b);
     EXPECT_EQ(b->GetComponentInParent<Recorder>(), b->GetComponent<Recorder>());
+}
+
+TEST_F(Lifecycle, QuitAsksLiveComponentsAndACancelKeepsTheLoopRunning) {
+    struct Guard : Component {
+        bool cancel = false;
+        int asked = 0;
+        std::vector<bool> pauses;
+        void OnApplicationQuit() override {
+            ++asked;
+            if (cancel) Application::CancelQuit();
+        }
+        void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    };
+    for (bool cancel : {true, false}) {
+        MainLoop::ResetEngine();
+        auto* guard = GameObject::Create("guard")->AddComponent<Guard>();
+        guard->cancel = cancel;
+        auto* asleep = GameObject::Create("asleep")->AddComponent<Guard>();
+        asleep->gameObject()->SetActive(false);
+        Frames(1);
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+        Application::Quit();
+        EXPECT_EQ(guard->asked, 1);
+        EXPECT_EQ(asleep->asked, 0);
+        EXPECT_EQ(guard->pauses, (std::vector<bool>{true, false}));
+        EXPECT_TRUE(asleep->pauses.empty());
+        EXPECT_EQ(Application::quitRequested(), !cancel) << "cancel " << cancel;
+        EXPECT_EQ(Application::isQuitting(), !cancel) << "cancel " << cancel;
+        const uint64_t before = Time::frameCount();
+        MainLoop::Instance().Run([] { return 1.0 / 60.0; }, 5);
+        EXPECT_EQ(Time::frameCount() - before, cancel ? 5u : 0u) << "cancel " << cancel;
+    }
 }
 
 }  // namespace

@@ -122,6 +122,32 @@ TEST_F(Routines, CannotStartOnAnInactiveObject) {
     EXPECT_EQ(RoutineScheduler::Instance().runningCount(), 0u);
 }
 
+TEST_F(Routines, ConditionWaitsResumeOnTheFirstFrameTheirConditionAllows) {
+    struct Gate : Component {
+        bool open = false;
+        int resumedAt = -1;
+        Routine UntilOpen() {
+            co_await Wait::Until([this] { return open; });
+            resumedAt = static_cast<int>(Time::frameCount());
+        }
+        // The shape of waiting for a request: hold while it is still busy.
+        Routine WhileShut() {
+            co_await Wait::While([this] { return !open; });
+            resumedAt = static_cast<int>(Time::frameCount());
+        }
+    };
+    for (bool useWhile : {false, true}) {
+        MainLoop::ResetEngine();
+        auto* g = GameObject::Create("g")->AddComponent<Gate>();
+        g->StartCoroutine(useWhile ? g->WhileShut() : g->UntilOpen());
+        Frames(3);
+        EXPECT_EQ(g->resumedAt, -1) << (useWhile ? "While" : "Until");
+        g->open = true;
+        Frames(2);
+        EXPECT_EQ(g->resumedAt, 4) << (useWhile ? "While" : "Until");
+    }
+}
+
 TEST_F(Routines, UntilEndOfFrameAndSelfStop) {
     struct Self : Component {
         int flag = 0;
