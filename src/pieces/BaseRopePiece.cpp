@@ -40,7 +40,7 @@ bool BaseRopePiece::VerletBudgetAllows() {
 
 void BaseRopePiece::Start() {
     BaseDistancePiece::Start();
-    if (VerletBudgetAllows()) SetVerletMode(true);
+    if (WorldBehaviourScript::Instance()->CanUseVerlet()) SetVerletMode(true);
 }
 
 void BaseRopePiece::StartSimulation() {

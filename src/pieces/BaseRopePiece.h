@@ -40,8 +40,9 @@ public:
     bool IsUsingVerlet() const { return verletMode; }
     VRope* GetVerletRope() const;
 
-    // The rope-dynamics budget: false with the setting at 0; otherwise true while fewer ropes and
-    // cables (ropes counted first) are in verlet mode than 5 x the setting.
+    // The rope-dynamics budget the world controller's CanUseVerlet answers with: false with the
+    // setting at 0; otherwise true while fewer ropes and cables (ropes counted first) are in verlet
+    // mode than 5 x the setting.
     static bool VerletBudgetAllows();
 
 protected:

@@ -19,7 +19,10 @@
 #include "engine/time/Time.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
+#include "pieces/BaseRopePiece.h"
+#include "pieces/BrokenPieceScript.h"
 #include "pieces/PieceTemplates.h"
+#include "pieces/RopeAndDebrisTemplates.h"
 
 namespace vz::game {
 namespace {
@@ -76,6 +79,7 @@ int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
 
 void WorldBehaviourScript::Awake() {
     PieceTemplates::EnsureRegistered();
+    RopeAndDebrisTemplates::EnsureRegistered();
     Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
 }
 
@@ -442,18 +446,30 @@ void WorldBehaviourScript::JointWasBroken(GameObject* go, float force) {
     bool measuresCurrent = piece->objectType == Type::Rope || piece->objectType == Type::CableStrong;
     float length = measuresCurrent ? piece->GetCurrentLength() : piece->startingDistance;
     // Drawn even without debris, so the random sequence of a run does not depend on the templates.
-    [[maybe_unused]] float first = length * static_cast<float>(Random::Range(200, 500)) * 0.001f;
+    float first = length * static_cast<float>(Random::Range(200, 500)) * 0.001f;
     std::string_view debris = PieceTemplates::BrokenTemplateNameForType(piece->objectType);
-    if (from && to && TemplateRegistry::Has(debris)) {
-        // One half hangs from each end; the debris component lays it out along its share of length.
-        for (GameObject* end : {from, to}) {
-            Vector3 at = end->transform()->position();
-            if (GameObject* half = TemplateRegistry::Instantiate(debris, at, Quaternion::identity(), GetUserGroup()->transform()))
-                _brokenPieces.emplace_back(half);
+    // A rope shown in its verlet look snaps on screen by itself and leaves no halves.
+    auto* rope = dynamic_cast<BaseRopePiece*>(piece);
+    bool snapsItself = rope && rope->IsUsingVerlet();
+    if (from && to && !snapsItself && TemplateRegistry::Has(debris)) {
+        // One half hangs from each end, the first from A toward B, the other from B with the rest.
+        struct Half {
+            GameObject* from;
+            GameObject* to;
+            float length;
+        };
+        for (const Half& h : {Half{from, to, first}, Half{to, from, length - first}}) {
+            Vector3 at = h.from->transform()->position();
+            GameObject* half = TemplateRegistry::Instantiate(debris, at, Quaternion::identity(), GetUserGroup()->transform());
+            if (!half) continue;
+            _brokenPieces.emplace_back(half);
+            if (auto* script = half->GetComponent<BrokenPieceScript>()) script->AttachBetween(h.from, h.to, h.length);
         }
     }
     Messenger::Broadcast(StaticStrings::JointBroken);
 }
+
+bool WorldBehaviourScript::CanUseVerlet() const { return BaseRopePiece::VerletBudgetAllows(); }
 
 void WorldBehaviourScript::RoadJointBreakAtAnchor(GameObject* /*anchorGo*/, float force) {
     if (force > maxStress) maxStress = force;

@@ -132,6 +132,9 @@ public:
     // A piece broke: records the force and lays out its two debris halves.
     void JointWasBroken(GameObject* go, float force);
     void RoadJointBreakAtAnchor(GameObject* anchorGo, float force);
+    // Whether one more rope or steel cable may take the sagging verlet look: the rope-dynamics
+    // budget of 5 per step of the setting, 0 turning it off.
+    bool CanUseVerlet() const;
     void PickupCollected() { ++pickupsCollected; }
     // Listens to "LevelFailed": the run is judged failed whatever happens after.
     void LevelFailedCallback();
