@@ -18,6 +18,8 @@
 #include "pieces/AnchorEditorHoverEffect.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/BaseDistancePiece.h"
+#include "pieces/DrawBridgeSplit.h"
+#include "pieces/ExplodeAnchorOnCollision.h"
 #include "pieces/PieceTemplates.h"
 
 namespace vz::game {
@@ -89,6 +91,8 @@ void AnchorBehaviourScript::Start() {
     SetOutlineNormal();
 }
 
+void AnchorBehaviourScript::FixedUpdate() { DrawBridgeSplit::FixedStep(*this); }
+
 void AnchorBehaviourScript::Update() {
     GameObject* ring = editorHighlight.get();
     if (ring && ring->activeSelf())
@@ -119,6 +123,7 @@ void AnchorBehaviourScript::StartSimulation() {
     StopHoverEffect(true);
     exploded = false;
     smallestDistanceBetweenSplitAnchors = minDistanceForMerging;
+    if (auto* impact = GetComponent<ExplodeAnchorOnCollision>()) impact->Reset();
     ShowEditorUI(false);
     auto* body = gameObject()->AddComponent<Rigidbody2D>();
     body->SetMass(massMultiplier);
@@ -131,6 +136,7 @@ void AnchorBehaviourScript::StartSimulation() {
         circle->SetSharedMaterial(PieceTemplates::AnchorBouncyMaterial());
         circleShape = circle;
     }
+    DrawBridgeSplit::CreateTwin(*this);
     alreadySnapped = false;
     isSimulating = true;
 }
@@ -141,6 +147,7 @@ void AnchorBehaviourScript::StopSimulation() {
     // At once rather than at the end of the frame: a physics step in between would move the
     // anchor away from the position it is about to be reset to.
     for (DistanceJoint2D* joint : gameObject()->GetComponents<DistanceJoint2D>()) DestroyImmediate(joint);
+    DrawBridgeSplit::RemoveTwin(*this);
     if (!isKinematic)
         if (CircleCollider2D* circle = circleShape.get()) {
             DestroyImmediate(circle);
@@ -192,6 +199,7 @@ void AnchorBehaviourScript::AttachObject(GameObject* piece) {
         SetShown(editorObject, true);
     }
     SetShown(ghostDot, false);
+    DrawBridgeSplit::OnPieceAttached(*this, piece);
 }
 
 void AnchorBehaviourScript::DetachObject(GameObject* piece) {
@@ -335,9 +343,7 @@ void AnchorBehaviourScript::SetNewPosition(Vector2 pos, bool /*maintainRate*/) {
 // --- Run -----------------------------------------------------------------------------------------
 
 GameObject* AnchorBehaviourScript::GetSimlationAnchorForIndex(int32_t index) {
-    if (index == 1 && shouldSplitForDrawBridge)
-        if (GameObject* twin = splitAnchorForDrawBridge.get()) return twin;
-    return gameObject();
+    return DrawBridgeSplit::GetSimlationAnchorForIndex(*this, index);
 }
 
 void AnchorBehaviourScript::ExplodeAnchor(Vector2 v) {
@@ -351,6 +357,32 @@ void AnchorBehaviourScript::ExplodeAnchor(Vector2 v) {
     }
     if (auto* body = gameObject()->GetComponent<Rigidbody2D>()) body->AddForce(-v);
     exploded = true;
+}
+
+// --- Draw-bridge split ---------------------------------------------------------------------------
+
+bool AnchorBehaviourScript::SetShouldSplitForDrawBridge() { return DrawBridgeSplit::SetShouldSplitForDrawBridge(*this); }
+
+int32_t AnchorBehaviourScript::GetSplitJointChooserIndexForConnectingPiece(const BaseConnectingPiece& piece) {
+    return DrawBridgeSplit::GetSplitJointChooserIndexForConnectingPiece(*this, piece);
+}
+
+void AnchorBehaviourScript::SetSplitNumbersVisible(bool value) { DrawBridgeSplit::SetSplitNumbersVisible(*this, value); }
+
+void AnchorBehaviourScript::TutorialForceSplitJointIndex() { DrawBridgeSplit::TutorialForceSplitJointIndex(*this); }
+
+int32_t AnchorBehaviourScript::ActivateDrawBridgePhase() { return DrawBridgeSplit::ActivateDrawBridgePhase(*this) ? 1 : 0; }
+
+void AnchorBehaviourScript::AttemptSnapBackFromDrawBridge() { DrawBridgeSplit::AttemptSnapBackFromDrawBridge(*this); }
+
+void AnchorBehaviourScript::StopAttemptSnapBackFromDrawBridge() { DrawBridgeSplit::StopAttemptSnapBackFromDrawBridge(*this); }
+
+void AnchorBehaviourScript::SetFilterLineVisible(bool value) { DrawBridgeSplit::SetFilterLineVisible(*this, value); }
+
+void AnchorBehaviourScript::SetFilterLineSelected(bool value) { DrawBridgeSplit::SetFilterLineSelected(*this, value); }
+
+GameObject* AnchorBehaviourScript::GetSimulationAnchor(const GameObject* fromObject) {
+    return DrawBridgeSplit::GetSimulationAnchor(*this, fromObject);
 }
 
 // --- Markers -------------------------------------------------------------------------------------

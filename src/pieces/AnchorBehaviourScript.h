@@ -13,6 +13,8 @@ class HingeJoint2D;
 
 namespace vz::game {
 
+class BaseConnectingPiece;
+
 // The joint node of a bridge. Level anchors (isKinematic) stay fixed in a run; player anchors become
 // free bodies. Keeps the list of attached pieces, answers the editing rules' queries, moves within
 // the length limits of its pieces and returns to its build position after a run.
@@ -87,6 +89,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The draw-bridge snap search of a released half.
+    void FixedUpdate() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -142,6 +146,23 @@ public:
     // Breaks the distance pieces that joined this anchor itself (not its twin) and pushes it by -v;
     // once per run.
     void ExplodeAnchor(Vector2 v);
+
+    // --- Draw-bridge split (DrawBridgeSplit) -------------------------------------------------------
+    // Toggles the split; returns the new state.
+    bool SetShouldSplitForDrawBridge();
+    // The half (0 or 1) a piece ending here takes by default.
+    int32_t GetSplitJointChooserIndexForConnectingPiece(const BaseConnectingPiece& piece);
+    void SetSplitNumbersVisible(bool value);
+    void TutorialForceSplitJointIndex();
+    // Releases the halves for a hydraulic phase; 1 when the anchor is split, else 0.
+    int32_t ActivateDrawBridgePhase() override;
+    void AttemptSnapBackFromDrawBridge();
+    void StopAttemptSnapBackFromDrawBridge();
+    void SnapOnAnchorForDrawBridge() {}
+    void SetFilterLineVisible(bool value);
+    void SetFilterLineSelected(bool value);
+    // The legacy spring piece's half choice, judged by an object's x.
+    GameObject* GetSimulationAnchor(const GameObject* fromObject);
 
     // --- Markers -----------------------------------------------------------------------------------
     void SetKinematic(bool value);

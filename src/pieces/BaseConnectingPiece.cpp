@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/SplitJointChoosers.h"
 
 namespace vz::game {
 namespace {
@@ -80,12 +81,10 @@ void BaseConnectingPiece::SetHighlightVisibility(bool value, float alpha) {
 void BaseConnectingPiece::ResetPosition() {
     ShowGeometry(true);
     startingDistance = SimulationAnchorDistance();
+    SplitJointChoosers::UpdatePositionsAtEndOfFrame(*this);
 }
 
-void BaseConnectingPiece::SetToSandboxMode(bool value) {
-    for (const auto& chooser : splitChoosers)
-        if (GameObject* go = chooser.get()) go->SetActive(!value);
-}
+void BaseConnectingPiece::SetToSandboxMode(bool value) { SetVisibilityForSplitJointChoosers(!value); }
 
 void BaseConnectingPiece::OnDestroy() {
     for (const auto& chooser : splitChoosers)
@@ -215,7 +214,25 @@ void BaseConnectingPiece::ClearPropertyBlockContrast() {
     if (showStress) ShowStressColor();
 }
 
-int32_t BaseConnectingPiece::GetSplitJointIndexForAnchor(GameObject* /*anchor*/) const { return 0; }
+int32_t BaseConnectingPiece::GetSplitJointIndexForAnchor(GameObject* anchor) const {
+    return SplitJointChoosers::GetIndexForAnchor(*this, anchor);
+}
+
+void BaseConnectingPiece::AddSplitJointChooserForAnchor(GameObject* anchor, int32_t index, bool visible) {
+    SplitJointChoosers::AddForAnchor(*this, anchor, index, visible);
+}
+
+void BaseConnectingPiece::RemoveSplitJointChooserForAnchor(GameObject* anchor) {
+    SplitJointChoosers::RemoveForAnchor(*this, anchor);
+}
+
+void BaseConnectingPiece::SetSplitJointIndexForAnchor(GameObject* anchor, int32_t index) {
+    SplitJointChoosers::SetIndexForAnchor(*this, anchor, index);
+}
+
+void BaseConnectingPiece::SetVisibilityForSplitJointChoosers(bool value) { SplitJointChoosers::SetVisibility(*this, value); }
+
+void BaseConnectingPiece::UpdateSplitChooserPositions() { SplitJointChoosers::UpdatePositions(*this); }
 
 float BaseConnectingPiece::MaxObjectLengthForType(ObjectType type) {
     auto i = static_cast<int32_t>(type);

@@ -78,6 +78,12 @@ public:
     void ClearPropertyBlockContrast();
     // Which half of a split anchor this end joins: 0 unless a split-joint chooser says otherwise.
     int32_t GetSplitJointIndexForAnchor(GameObject* anchor) const;
+    // The split-joint chooser bookkeeping (SplitJointChoosers).
+    void AddSplitJointChooserForAnchor(GameObject* anchor, int32_t index, bool visible);
+    void RemoveSplitJointChooserForAnchor(GameObject* anchor);
+    void SetSplitJointIndexForAnchor(GameObject* anchor, int32_t index);
+    void SetVisibilityForSplitJointChoosers(bool value);
+    void UpdateSplitChooserPositions();
 
     static float MaxObjectLengthForType(ObjectType type);
     static float MaxObjectLengthForBrushType(BrushType brush);

@@ -111,7 +111,8 @@ GameObject* MakeAnchor(Transform* parent) {
     GameObject* hover = GameObject::Create("hover", t);
     hover->AddComponent<AnchorEditorHoverEffect>()->hoverEffect =
         SpriteChild(hover->transform(), "hoverEffect", {0.32f, 0.32f, 1.0f}, Color{1, 1, 1, 0.5f}, false);
-    root->AddComponent<AnchorPathHighliter>();
+    // The highlighter moves its own object to its layer; the anchor itself must stay on "Anchors".
+    GameObject::Create("pathHighlighter", t)->AddComponent<AnchorPathHighliter>();
     PutOnLayer(root, "Anchors");
     return root;
 }
