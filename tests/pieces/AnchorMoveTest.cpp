@@ -25,13 +25,13 @@ struct Fan {
     AnchorBehaviourScript* moving = nullptr;
 
     explicit Fan(int pieces) {
-        BridgeSpec spec;
-        spec.anchors.push_back({{0.0f, 0.0f}});
+        BridgePlan plan;
+        plan.anchors.push_back({{0.0f, 0.0f}});
         for (int i = 1; i <= pieces; ++i) {
-            spec.anchors.push_back({{-0.1f * static_cast<float>(i), 0.0f}, true});
-            spec.pieces.push_back({0, i, Brush::BrushSegment});
+            plan.anchors.push_back({{-0.1f * static_cast<float>(i), 0.0f}, true});
+            plan.pieces.push_back({0, i, Brush::BrushSegment});
         }
-        bridge = BuildBridge(spec);
+        bridge = BuildBridge(plan);
         moving = bridge.anchor(0);
     }
 };
@@ -134,10 +134,10 @@ TEST_F(Moves, DragsPastTheLimitStopAtIt) {
 // A drag to any spot within reach of every attached piece arrives exactly, with no correction.
 TEST_F(Moves, DragsToLegalSpotsAlwaysArrive) {
     world()->snapEnabled = false;
-    BridgeSpec spec;
-    spec.anchors = {{{0.0f, 1.0f}}, {{-1.0f, 0.0f}, true}, {{1.0f, 0.0f}, true}, {{0.0f, 2.5f}, true}};
-    spec.pieces = {{0, 1, Brush::BrushSegment}, {0, 2, Brush::BrushSegment}, {0, 3, Brush::BrushSegmentStrong}};
-    Bridge b = BuildBridge(spec);
+    BridgePlan plan;
+    plan.anchors = {{{0.0f, 1.0f}}, {{-1.0f, 0.0f}, true}, {{1.0f, 0.0f}, true}, {{0.0f, 2.5f}, true}};
+    plan.pieces = {{0, 1, Brush::BrushSegment}, {0, 2, Brush::BrushSegment}, {0, 3, Brush::BrushSegmentStrong}};
+    Bridge b = BuildBridge(plan);
     Frames(1);
     AnchorBehaviourScript* a = b.anchor(0);
     int refused = 0;
@@ -165,10 +165,10 @@ TEST_F(Moves, DragsToLegalSpotsAlwaysArrive) {
 // Two pieces that cannot both be satisfied: the corrections chase each other until the tenth.
 TEST_F(Moves, UnreachableSpotIsRefusedAndTheAnchorReturns) {
     world()->snapEnabled = false;
-    BridgeSpec spec;
-    spec.anchors = {{{0.0f, 1.0f}}, {{-2.25f, 0.0f}, true}, {{2.25f, 0.0f}, true}};
-    spec.pieces = {{0, 1, Brush::BrushSegment}, {0, 2, Brush::BrushSegment}};
-    Bridge b = BuildBridge(spec);
+    BridgePlan plan;
+    plan.anchors = {{{0.0f, 1.0f}}, {{-2.25f, 0.0f}, true}, {{2.25f, 0.0f}, true}};
+    plan.pieces = {{0, 1, Brush::BrushSegment}, {0, 2, Brush::BrushSegment}};
+    Bridge b = BuildBridge(plan);
     Frames(1);
     EXPECT_FALSE(b.anchor(0)->AttemptMoveToNewPosition({0.0f, 3.0f}));
     EXPECT_EQ(At(b.anchor(0)), (Vector2{0.0f, 1.0f}));

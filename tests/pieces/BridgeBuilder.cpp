@@ -8,14 +8,14 @@
 
 namespace vz::game::testing {
 
-Bridge BuildBridge(const BridgeSpec& spec) {
+Bridge BuildBridge(const BridgePlan& plan) {
     WorldBehaviourScript* world = WorldBehaviourScript::Instance();
     Bridge bridge;
-    for (const auto& a : spec.anchors) {
+    for (const auto& a : plan.anchors) {
         GameObject* go = world->CreateAnchorAtPosition(a.position, a.fixed);
         bridge.anchors.emplace_back(go ? go->GetComponent<AnchorBehaviourScript>() : nullptr);
     }
-    for (const auto& p : spec.pieces) {
+    for (const auto& p : plan.pieces) {
         GameObject* a = bridge.anchor(static_cast<size_t>(p.a))->gameObject();
         GameObject* b = bridge.anchor(static_cast<size_t>(p.b))->gameObject();
         GameObject* go = world->ConnectAnchors(a, b, p.brush);

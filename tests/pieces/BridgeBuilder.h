@@ -13,7 +13,7 @@ namespace vz::game::testing {
 
 // A bridge to build: anchors by position (fixed ones are level anchors), pieces by the indices of
 // the two anchors they join and the brush that draws them.
-struct BridgeSpec {
+struct BridgePlan {
     struct Anchor {
         Vector2 position;
         bool fixed = false;
@@ -27,7 +27,10 @@ struct BridgeSpec {
     std::vector<Piece> pieces;
 };
 
-// What BridgeBuilder made, in the order of the spec.
+// The former name, still used by some tests; to go once they use BridgePlan.
+using BridgeSpec = BridgePlan;
+
+// What BridgeBuilder made, in the order of the plan.
 struct Bridge {
     std::vector<Handle<AnchorBehaviourScript>> anchors;
     std::vector<Handle<BaseConnectingPiece>> pieces;
@@ -38,7 +41,7 @@ struct Bridge {
 
 // Builds through the world controller as the drawing tools would; a piece the connection rule
 // refuses is left null. The pieces' start-up set-up runs with the first frame.
-Bridge BuildBridge(const BridgeSpec& spec);
+Bridge BuildBridge(const BridgePlan& plan);
 
 // Runs whole frames of 1/60 s until the world controller has started every element.
 void StartRun(int extraFrames = 0);

@@ -28,8 +28,8 @@ using Brush = WorldBehaviourScript::BrushType;
 using Runs = PiecesTest;
 
 // A Warren truss over a 4 m gap: two fixed anchors at the ends, a wood bottom chord, steel on top.
-BridgeSpec SmallTruss() {
-    BridgeSpec s;
+BridgePlan SmallTruss() {
+    BridgePlan s;
     s.anchors = {{{0, 0}, true}, {{2, 0}}, {{4, 0}, true}, {{1, 1.5f}}, {{3, 1.5f}}};
     s.pieces = {{0, 1, Brush::BrushSegment},       {1, 2, Brush::BrushSegment},       {0, 3, Brush::BrushSegment},
                 {3, 1, Brush::BrushSegment},       {1, 4, Brush::BrushSegment},       {4, 2, Brush::BrushSegment},
