@@ -35,6 +35,16 @@ in vec2 v_UV;
 void frag() { fragColor = texture(_MainTex, v_UV) * v_Color; }
 )";
 
+// Transparent surfaces that the game fades as a whole ("_Alpha"), on top of their colour's alpha.
+constexpr const char* kFadingFrag = R"(
+in vec4 v_Color;
+in vec2 v_UV;
+void frag() {
+    fragColor = texture(_MainTex, v_UV) * v_Color;
+    fragColor.a *= clamp(_Alpha, 0.0, 1.0);
+}
+)";
+
 constexpr const char* kLitVert = R"(
 out vec4 v_Color;
 out vec3 v_Light;
@@ -141,9 +151,10 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
     out.push_back(Make("Unlit/VertexColor", kColorVert, kColorFrag, {color}, BlendMode::Opaque, RenderQueue::Geometry));
     out.push_back(Make("Unlit/Texture", kTexturedVert, kTexturedFrag, {color, mainTex}, BlendMode::Opaque,
                        RenderQueue::Geometry));
-    out.push_back(Make("Unlit/Transparent", kTexturedVert, kTexturedFrag, {color, mainTex}, BlendMode::Alpha,
+    const P alpha{"_Alpha", kFloat, {1, 0, 0, 0}};
+    out.push_back(Make("Unlit/Transparent", kTexturedVert, kFadingFrag, {color, mainTex, alpha}, BlendMode::Alpha,
                        RenderQueue::Transparent));
-    out.push_back(Make("Sprites/Default", kTexturedVert, kTexturedFrag, {color, mainTex}, BlendMode::Alpha,
+    out.push_back(Make("Sprites/Default", kTexturedVert, kFadingFrag, {color, mainTex, alpha}, BlendMode::Alpha,
                        RenderQueue::Transparent));
     out.push_back(Make("Lit/VertexColor", kLitVert, kLitFrag, {color}, BlendMode::Opaque, RenderQueue::Geometry));
     out.push_back(Make("Game/Bridge", kLitVert, kBridgeFrag,

@@ -114,6 +114,26 @@ TEST_F(DrawOrder, MaterialFloatsChangeTheColour) {
     }
 }
 
+TEST_F(DrawOrder, AlphaFloatFadesTransparentMaterials) {
+    LogCapture capture;
+    for (const char* shader : {"Unlit/Transparent", "Sprites/Default"}) {
+        SCOPED_TRACE(shader);
+        auto mat = ColorMaterial(Color(1, 1, 1, 0.5f), shader);
+        GameObject* go = MeshObject(QuadMesh(), mat, {0, 0, 0});
+        // White over black: the pixel is the product of the colour's alpha and the fade.
+        struct Case {
+            float alpha;
+            uint8_t grey;
+        };
+        for (Case c : {Case{1.0f, 128}, Case{0.5f, 64}, Case{0.0f, 0}, Case{2.0f, 128}}) {
+            mat->SetFloat("_Alpha", c.alpha);
+            EXPECT_TRUE(Near(FramePixel(32, 32), {c.grey, c.grey, c.grey, 255}, 2)) << "_Alpha " << c.alpha;
+        }
+        DestroyImmediate(go);
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(DrawOrder, PropertyBlockOverridesTheSharedMaterialForOneRenderer) {
     auto shared = ColorMaterial(Color::blue());
     GameObject* left = MeshObject(QuadMesh(), shared, {-0.5f, 0, 0});
