@@ -17,6 +17,8 @@ namespace vz {
 namespace {
 
 constexpr int kAtlasSize = 2048;
+// Letters the main font lacks (CJK above all) come from this one when it is installed.
+constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 constexpr int kPadding = 1;
 
 bool EnsureTtf() {
@@ -41,6 +43,7 @@ struct Font::Impl {
     bool synthesiseStyles = true;
     bool ok = false;
     std::map<std::pair<int, int>, TTF_Font*> faces;
+    std::map<int, TTF_Font*> fallbackFaces;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::shared_ptr<Texture2D> atlas;
     int penX = kPadding, penY = kPadding, rowHeight = 0;
@@ -49,6 +52,24 @@ struct Font::Impl {
     ~Impl() {
         for (auto& [key, face] : faces)
             if (face) TTF_CloseFont(face);
+        for (auto& [key, face] : fallbackFaces)
+            if (face) TTF_CloseFont(face);
+    }
+
+    TTF_Font* Fallback(int size) {
+        if (auto it = fallbackFaces.find(size); it != fallbackFaces.end()) return it->second;
+        std::error_code ec;
+        TTF_Font* face = std::filesystem::exists(kFallbackPath, ec) ? TTF_OpenFont(kFallbackPath, size) : nullptr;
+        fallbackFaces.emplace(size, face);
+        return face;
+    }
+
+    // The face that draws this letter: the font's own, else the fallback when that one has it.
+    TTF_Font* FaceFor(char32_t cp, int size, FontStyle style) {
+        TTF_Font* face = Face(size, style);
+        if (!face || TTF_GlyphIsProvided32(face, cp)) return face;
+        if (TTF_Font* fb = Fallback(size); fb && TTF_GlyphIsProvided32(fb, cp)) return fb;
+        return face;
     }
 
     TTF_Font* Face(int size, FontStyle style) {
@@ -114,7 +135,7 @@ struct Font::Impl {
     }
 
     Glyph Render(char32_t cp, int size, FontStyle style) {
-        TTF_Font* face = Face(size, style);
+        TTF_Font* face = FaceFor(cp, size, style);
         if (!face) return MakeBox(size);
         Glyph g;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -215,7 +236,7 @@ Font::LineMetrics Font::Metrics(int pixelSize, FontStyle style) const {
 
 float Font::Advance(char32_t cp, int pixelSize, FontStyle style) const {
     int size = ClampSize(pixelSize);
-    if (TTF_Font* face = impl_->Face(size, style)) {
+    if (TTF_Font* face = impl_->FaceFor(cp, size, style)) {
         int minx, maxx, miny, maxy, advance = 0;
         if (TTF_GlyphMetrics32(face, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) return static_cast<float>(advance);
     }
@@ -223,7 +244,10 @@ float Font::Advance(char32_t cp, int pixelSize, FontStyle style) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize, FontStyle style) const {
-    if (TTF_Font* face = impl_->Face(ClampSize(pixelSize), style))
+    int size = ClampSize(pixelSize);
+    TTF_Font* face = impl_->FaceFor(left, size, style);
+    // Kerning only means something between two letters of one face.
+    if (face && face == impl_->FaceFor(right, size, style))
         return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, left, right));
     return 0.0f;
 }

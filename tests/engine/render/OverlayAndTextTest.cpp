@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "HeadlessFixture.h"
 #include "engine/Log.h"
 #include "engine/render/Font.h"
@@ -112,6 +114,23 @@ TEST_F(Overlay, StylesAndSizesMeasureDifferently) {
     EXPECT_GE(m.lineHeight, m.ascent + m.descent);
     // Broken UTF-8 still measures (as replacement marks) instead of stopping.
     EXPECT_GT(font->MeasureWidth("a\xff\xfe" "b", 20), font->MeasureWidth("ab", 20));
+}
+
+TEST_F(Overlay, LettersTheFontLacksComeFromTheFallbackFont) {
+    auto font = Font::Default();
+    if (!font->hasGlyphs()) GTEST_SKIP() << "no DejaVu font here";
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"))
+        GTEST_SKIP() << "no fallback font here";
+    // A missing letter would measure as a box, 0.6 of the size; CJK letters are about a full em wide.
+    struct Case {
+        const char* text;
+        char32_t cp;
+    };
+    for (Case c : {Case{"\u6f22", U'\u6f22'}, {"\u5b57", U'\u5b57'}, {"\u6a4b", U'\u6a4b'}, {"\u3042", U'\u3042'}}) {
+        EXPECT_GT(font->MeasureWidth(c.text, 40), 34.0f) << static_cast<uint32_t>(c.cp);
+        const Font::Glyph& g = font->GetGlyph(c.cp, 40, FontStyle::Normal);
+        EXPECT_GT(g.atlasRect.width * g.atlasRect.height, 0.4f * 40 * 40) << static_cast<uint32_t>(c.cp);
+    }
 }
 
 TEST_F(Overlay, FontThatCannotBeOpenedIsLoggedAndDrawsBoxes) {
