@@ -5,27 +5,22 @@
 namespace vz::game {
 
 void VPoint::SetPos(Vector2 v) {
-    transform()->SetPosition(Vector3{v.x, v.y, 0.0f});
+    position_ = v;
     oldPos = v;
+    transform()->SetPosition(Vector3{v.x, v.y, 0.0f});
 }
 
 void VPoint::UpdateManual() {
-    Vector2 current = position();
-    SetPosition(current + (current - oldPos));
+    Vector2 current = position_;
+    position_ = current + (current - oldPos);
     oldPos = current;
 }
 
-void VPoint::ApplyGravity(float g, float dt) {
-    Vector2 p = position();
-    p.y += g * dt;
-    SetPosition(p);
-}
+void VPoint::ApplyGravity(float g, float dt) { position_.y += g * dt; }
 
-Vector2 VPoint::position() const { return transform()->position().xy(); }
-
-void VPoint::SetPosition(Vector2 p) {
+void VPoint::SyncTransform() {
     Transform* t = transform();
-    t->SetPosition(Vector3{p.x, p.y, t->position().z});
+    t->SetPosition(Vector3{position_.x, position_.y, t->position().z});
 }
 
 }  // namespace vz::game

@@ -188,6 +188,8 @@ void VRope::Update() {
         p->UpdateManual();
     }
     AdjustSticks(true);
+    for (const auto& point : pointComponents_)
+        if (VPoint* p = point.get()) p->SyncTransform();
 }
 
 void VRope::DestroyChain() {
