@@ -1,13 +1,14 @@
 #include "engine/storage/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -53,9 +54,13 @@ int WriteAll(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
+// Random file names come from the system's CSPRNG. Should it ever fail, a per-process counter still
+// keeps names apart, and O_EXCL catches any clash.
 std::string TempSuffix() {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    return fmt::format(".tmp-{}-{:016x}", static_cast<long>(::getpid()), rng());
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t value = 0;
+    if (::getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) value = counter.fetch_add(1);
+    return fmt::format(".tmp-{}-{:016x}", static_cast<long>(::getpid()), value);
 }
 
 // A sibling of the target that nobody else picks: hidden, and with its own extension so listings by the
