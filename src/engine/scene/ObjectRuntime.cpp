@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/detail/OwnedList.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -219,14 +220,7 @@ void ObjectRuntime::DestroyComponent(Component* c) {
     RunDestroyCallbacks(c);
     GameObject* go = c->gameObject_;
     if (go->destroying_) return;  // goes with its object
-    auto& list = go->components_;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == c) {
-            auto owned = std::move(*it);
-            list.erase(it);
-            owned.reset();
-            break;
-        }
+    detail::TakeOwned(go->components_, c).reset();
 }
 
 void ObjectRuntime::Reset() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRuntime.h"
+#include "engine/scene/detail/OwnedList.h"
 
 namespace vz {
 
@@ -20,15 +21,7 @@ void Scene::AddRoot(std::unique_ptr<GameObject> go) {
     roots_.push_back(std::move(go));
 }
 
-std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
-    for (auto it = roots_.begin(); it != roots_.end(); ++it)
-        if (it->get() == go) {
-            auto owned = std::move(*it);
-            roots_.erase(it);
-            return owned;
-        }
-    return nullptr;
-}
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) { return detail::TakeOwned(roots_, go); }
 
 void Scene::DestroyAll() {
     // Hooks may destroy or create objects; keep going until the scene is empty.

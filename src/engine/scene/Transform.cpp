@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRuntime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/detail/OwnedList.h"
 
 namespace vz {
 namespace {
@@ -172,15 +173,7 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 
-std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) {
-    for (auto it = children_.begin(); it != children_.end(); ++it)
-        if (it->get() == child) {
-            auto owned = std::move(*it);
-            children_.erase(it);
-            return owned;
-        }
-    return nullptr;
-}
+std::unique_ptr<GameObject> Transform::TakeChild(GameObject* child) { return detail::TakeOwned(children_, child); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
