@@ -120,21 +120,27 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         return nullptr;
     }
     Builder builder = it->second;  // a builder may register scenes itself
+    Scene* previousActive = s.active;
+    auto fresh = std::make_unique<Scene>(name, s.nextHandle++);
+    Scene* scene = fresh.get();
     if (mode == LoadSceneMode::Single) {
         for (auto& fn : s.beforeSingleListeners) fn();
         auto old = std::move(s.scenes);
         s.scenes.clear();
-        s.active = nullptr;
-        for (auto& scene : old) scene->DestroyAll();
+        // The new scene is active while the old ones go, so that anything their destroy hooks
+        // create (a manager asked for the first time, say) lands in it rather than nowhere.
+        s.scenes.push_back(std::move(fresh));
+        s.active = scene;
+        previousActive = nullptr;
+        for (auto& sc : old) sc->DestroyAll();
         old.clear();
         ObjectRuntime::Instance().ProcessDestroys();
         // Listeners of the old scene go with it; permanent names stay.
         Messenger::Cleanup();
+    } else {
+        s.scenes.push_back(std::move(fresh));
+        s.active = scene;
     }
-    s.scenes.push_back(std::make_unique<Scene>(name, s.nextHandle++));
-    Scene* scene = s.scenes.back().get();
-    Scene* previousActive = s.active;
-    s.active = scene;
     auto& rt = ObjectRuntime::Instance();
     rt.BeginConstruction();
     builder(*scene);

@@ -36,6 +36,20 @@ TEST_F(SceneLoads, SingleLoadReplacesScenesButKeepsSurvivors) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
 }
 
+TEST_F(SceneLoads, ObjectsMadeWhileTheOldSceneGoesLandInTheNewOne) {
+    struct MakesOnDestroy : Component {
+        void OnDestroy() override { GameObject::Create("madeLate"); }
+    };
+    SceneManager::RegisterScene("A", [](Scene&) { GameObject::Create("a")->AddComponent<MakesOnDestroy>(); });
+    SceneManager::RegisterScene("B", [](Scene&) {});
+    SceneManager::LoadSceneNow("A", LoadSceneMode::Single);
+    Scene* b = SceneManager::LoadSceneNow("B", LoadSceneMode::Single);
+    GameObject* late = GameObject::Find("madeLate");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->scene(), b);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
 TEST_F(SceneLoads, AdditiveAndAsyncLoads) {
     SceneManager::RegisterScene("Base", [](Scene&) { GameObject::Create("base"); });
     SceneManager::RegisterScene("Extra", [](Scene&) { GameObject::Create("extra"); });
