@@ -18,6 +18,7 @@
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/AnchorEditorHoverEffect.h"
 #include "pieces/AnchorPathHighliter.h"
+#include "pieces/RoadAndChooserTemplates.h"
 #include "pieces/SegmentBehaviourScript.h"
 #include "pieces/SegmentStrongerBehaviourScript.h"
 
@@ -154,10 +155,12 @@ std::array<Entry, 3> Entries() {
 void PieceTemplates::EnsureRegistered() {
     for (auto& e : Entries())
         if (!TemplateRegistry::Has(e.name)) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
+    RoadAndChooserTemplates::EnsureRegistered();
 }
 
 void PieceTemplates::RegisterAll() {
     for (auto& e : Entries()) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
+    RoadAndChooserTemplates::RegisterAll();
 }
 
 std::string_view PieceTemplates::TemplateNameForBrush(WorldBehaviourScript::BrushType brush) {
