@@ -136,26 +136,43 @@ TEST_F(ColliderTest, ConcaveOutlineCollidesOnlyWhereItIs) {
     EXPECT_EQ(Physics2D::OverlapPoint({5.8f, 0.2f}), poly);
 }
 
-TEST_F(ColliderTest, ShapesFollowScaleIncludingMirroring) {
+TEST_F(ColliderTest, ShapesAndOffsetsFollowScaleRotationAndMirroring) {
     GameObject* go = Make("wedge", {0.0f, 0.0f});
     auto* poly = go->AddComponent<PolygonCollider2D>();
     poly->SetPoints({{0, 0}, {1, 0}, {0, 1}});
     auto* box = Make("box", {10.0f, 0.0f})->AddComponent<BoxCollider2D>();
     auto* circle = Make("circle", {20.0f, 0.0f})->AddComponent<CircleCollider2D>();
+    // Offsets are in the object's own space: scaled and turned with it.
+    auto* shifted = Make("shifted box", {30.0f, 0.0f})->AddComponent<BoxCollider2D>();
+    shifted->SetOffset({1.0f, 0.0f});
+    auto* lifted = Make("lifted circle", {40.0f, 0.0f})->AddComponent<CircleCollider2D>();
+    lifted->SetOffset({0.0f, 1.0f});
     struct Probe {
-        Collider2D* collider;
+        Collider2D* collider;  // null: nothing there
         Vector2 point;
     };
-    const Probe before[] = {{poly, {0.2f, 0.2f}}, {box, {10.4f, 0.0f}}, {circle, {20.4f, 0.0f}}};
-    for (const Probe& p : before) EXPECT_EQ(Physics2D::OverlapPoint(p.point), p.collider);
-    EXPECT_EQ(Physics2D::OverlapPoint({10.8f, 0.0f}), nullptr);
+    const Probe before[] = {{poly, {0.2f, 0.2f}},    {box, {10.4f, 0.0f}},     {nullptr, {10.8f, 0.0f}},
+                            {circle, {20.4f, 0.0f}}, {shifted, {31.4f, 0.0f}}, {nullptr, {30.0f, 0.0f}},
+                            {lifted, {40.0f, 1.4f}}, {nullptr, {40.0f, 0.0f}}};
+    for (const Probe& p : before)
+        EXPECT_EQ(Physics2D::OverlapPoint(p.point), p.collider) << p.point.x << ", " << p.point.y;
 
     go->transform()->SetLocalScale({-2.0f, 1.0f, 1.0f});
     box->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
     circle->transform()->SetLocalScale({1.0f, 3.0f, 1.0f});
-    const Probe after[] = {{poly, {-1.5f, 0.2f}}, {box, {10.8f, 0.0f}}, {circle, {20.0f, 1.4f}}};
-    for (const Probe& p : after) EXPECT_EQ(Physics2D::OverlapPoint(p.point), p.collider);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr) << "mirrored away";
+    shifted->transform()->SetLocalScale({2.0f, 1.0f, 1.0f});
+    lifted->transform()->SetLocalScale({1.0f, 3.0f, 1.0f});
+    const Probe after[] = {{poly, {-1.5f, 0.2f}},    {nullptr, {0.2f, 0.2f}},   {box, {10.8f, 0.0f}},
+                           {circle, {20.0f, 1.4f}},  {shifted, {32.8f, 0.0f}},  {nullptr, {30.8f, 0.0f}},
+                           {lifted, {40.0f, 4.4f}},  {nullptr, {40.0f, 1.4f}}};
+    for (const Probe& p : after)
+        EXPECT_EQ(Physics2D::OverlapPoint(p.point), p.collider) << p.point.x << ", " << p.point.y;
+
+    // A quarter turn carries the offset round: the box now sits above its object.
+    shifted->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    shifted->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    EXPECT_EQ(Physics2D::OverlapPoint({30.0f, 1.4f}), shifted);
+    EXPECT_EQ(Physics2D::OverlapPoint({31.0f, 0.0f}), nullptr);
 }
 
 TEST_F(ColliderTest, ChildColliderMovedOnItsBodyIsRebuilt) {
