@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrefabAssets.h"
 #include "core/StaticStrings.h"
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -23,7 +25,6 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/time/Tween.h"
-#include "levels/LevelManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/PieceTemplates.h"
@@ -32,8 +33,6 @@
 
 namespace vz::game {
 namespace {
-
-constexpr float kShowChoosersBelowSize = 4.0f;
 
 void SetShown(const Handle<GameObject>& go, bool value) {
     if (GameObject* g = go.get()) g->SetActive(value);
@@ -93,13 +92,6 @@ void ForEachHalf(AnchorBehaviourScript& anchor, Fn&& fn) {
 
 }  // namespace
 
-bool DrawBridgeSplit::ShouldShowChoosers() {
-    Camera* camera = Camera::main();
-    if (!camera || camera->orthographicSize() >= kShowChoosersBelowSize) return false;
-    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
-    return !level || level->levelCategory != LevelManager::LevelCategory::Tutorial;
-}
-
 bool DrawBridgeSplit::SetShouldSplitForDrawBridge(AnchorBehaviourScript& anchor) {
     anchor.shouldSplitForDrawBridge = !anchor.shouldSplitForDrawBridge;
     const bool split = anchor.shouldSplitForDrawBridge;
@@ -111,7 +103,7 @@ bool DrawBridgeSplit::SetShouldSplitForDrawBridge(AnchorBehaviourScript& anchor)
         anchor.filterLine.reset();
     }
     anchor.UpdateColor();
-    const bool visible = ShouldShowChoosers();
+    const bool visible = WorldBehaviourScript::Instance()->ShouldShowSplijtJoinChoosers();
     const std::vector<Handle<GameObject>> attached = anchor.GetAttachedObjects();
     for (const auto& h : attached) {
         GameObject* go = h.get();
@@ -135,7 +127,7 @@ void DrawBridgeSplit::SetSplitNumbersVisible(AnchorBehaviourScript& anchor, bool
 }
 
 void DrawBridgeSplit::TutorialForceSplitJointIndex(AnchorBehaviourScript& anchor) {
-    const bool visible = ShouldShowChoosers();
+    const bool visible = WorldBehaviourScript::Instance()->ShouldShowSplijtJoinChoosers();
     const std::vector<Handle<GameObject>> attached = anchor.GetAttachedObjects();
     for (const auto& h : attached)
         if (GameObject* go = h.get())
@@ -144,7 +136,7 @@ void DrawBridgeSplit::TutorialForceSplitJointIndex(AnchorBehaviourScript& anchor
 }
 
 void DrawBridgeSplit::OnPieceAttached(AnchorBehaviourScript& anchor, GameObject* piece) {
-    if (anchor.shouldSplitForDrawBridge) AddChooserFor(anchor, piece, ShouldShowChoosers());
+    if (anchor.shouldSplitForDrawBridge) AddChooserFor(anchor, piece, WorldBehaviourScript::Instance()->ShouldShowSplijtJoinChoosers());
 }
 
 void DrawBridgeSplit::CreateTwin(AnchorBehaviourScript& anchor) {
@@ -289,6 +281,7 @@ void DrawBridgeSplit::CreateFilterLine(AnchorBehaviourScript& anchor) {
     auto* line = go->AddComponent<LineRenderer>();
     line->SetLineType(LineType::Discrete);
     line->SetWidth(kFilterLineWidth);
+    line->SetTexture(PrefabAssets::Shared().lineTextureDashed);
     line->SetTextureScale(kFilterLineTextureScale);
     if (int layer = LayerMask::NameToLayer("Default"); layer >= 0) go->SetLayer(layer);
     anchor.filterLine = go;
@@ -326,6 +319,7 @@ void DrawBridgeSplit::SetFilterLineSelected(AnchorBehaviourScript& anchor, bool 
     if (!line) return;
     if (Camera* camera = Camera::main(); camera && camera->orthographicSize() > 0.0f)
         line->SetWidth(kSelectedWidthFactor / camera->orthographicSize());
+    line->SetTexture(value ? nullptr : PrefabAssets::Shared().lineTextureDashed);
     line->SetColor(value ? Color::yellow() : Color::white());
     DrawFilterLine(anchor);
 }

@@ -71,9 +71,6 @@ public:
     static void SetFilterLineVisible(AnchorBehaviourScript& anchor, bool value);
     static void SetFilterLineSelected(AnchorBehaviourScript& anchor, bool value);
 
-    // Whether the split choosers and numbers are shown: only zoomed in, and never in the tutorial.
-    static bool ShouldShowChoosers();
-
 private:
     static void CreateFilterLine(AnchorBehaviourScript& anchor);
     static void DrawFilterLine(AnchorBehaviourScript& anchor);

@@ -14,13 +14,16 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/time/Time.h"
+#include "levels/LevelManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/BaseRopePiece.h"
 #include "pieces/BrokenPieceScript.h"
+#include "pieces/PickupColliderScript.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/RopeAndDebrisTemplates.h"
 
@@ -329,6 +332,13 @@ float WorldBehaviourScript::FindApproximateCenterOfBridge() const {
     return (largest - smallest) / 2.0f;
 }
 
+bool WorldBehaviourScript::ShouldShowSplijtJoinChoosers() const {
+    Camera* camera = Camera::main();
+    if (!camera || camera->orthographicSize() >= 4.0f) return false;
+    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
+    return !level || level->levelCategory != LevelManager::LevelCategory::Tutorial;
+}
+
 Vector2 WorldBehaviourScript::SnapToGrid(Vector2 worldPos, bool forceSnap) const {
     if (!snapEnabled && !forceSnap) return worldPos;
     float step = Utilities::GetGridPrecisionForCamera(nullptr);
@@ -405,6 +415,7 @@ void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCamera
     _brokenPieces.clear();
     simulating = false;
     pickupsCollected = 0;
+    for (PickupColliderScript* pickup : FindObjectsOfType<PickupColliderScript>(true)) pickup->gameObject()->SetActive(true);
     Messenger::Broadcast(StaticStrings::StopRecording);
     Messenger::Broadcast(StaticStrings::Stop);
     Messenger::Broadcast(StaticStrings::TransitionToConstructionMusic);

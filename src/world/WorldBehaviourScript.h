@@ -112,6 +112,9 @@ public:
     // The point on the 0.25 placement grid, rounded to hundredths; unchanged when snapping is off
     // and not forced.
     Vector2 SnapToGrid(Vector2 worldPos, bool forceSnap) const;
+    // Whether split-joint choosers and split numbers show: only zoomed in (the main camera's size
+    // below 4), and never in the tutorial.
+    bool ShouldShowSplijtJoinChoosers() const;
     // The object every new anchor and piece is put under; made on first need.
     GameObject* GetUserGroup();
 

@@ -114,7 +114,7 @@ TEST_F(DrawBridge, ChoosersAndNumbersShowOnlyZoomedInOutsideTheTutorial) {
         Bridge b = BuildBridge({{{{0, 0}, true}, {{2, 0}}}, {{0, 1, Brush::BrushSegment}}});
         Frames(1);
         b.anchor(1)->SetShouldSplitForDrawBridge();
-        EXPECT_EQ(DrawBridgeSplit::ShouldShowChoosers(), c.shown);
+        EXPECT_EQ(world()->ShouldShowSplijtJoinChoosers(), c.shown);
         EXPECT_EQ(b.piece(0)->splitChoosers.at(0)->GetComponent<JointSplitChooser>()->interactable, c.shown);
         EXPECT_EQ(b.anchor(1)->numLeft->activeSelf(), c.shown);
         EXPECT_EQ(b.anchor(1)->numRight->activeSelf(), c.shown);
@@ -408,11 +408,14 @@ TEST_F(DrawBridge, TheFilterCircleMarksASplitAnchor) {
     EXPECT_EQ(line->width(), DrawBridgeSplit::kFilterLineWidth);
     split->SetFilterLineVisible(true);
     EXPECT_TRUE(circle->activeSelf());
+    EXPECT_NE(line->texture(), nullptr) << "dashed";
     split->SetFilterLineSelected(true);
     EXPECT_EQ(line->width(), 20.0f);
     EXPECT_EQ(line->color(), Color::yellow());
+    EXPECT_EQ(line->texture(), nullptr) << "solid";
     split->SetFilterLineSelected(false);
     EXPECT_EQ(line->color(), Color::white());
+    EXPECT_NE(line->texture(), nullptr);
     split->SetFilterLineVisible(false);
     EXPECT_FALSE(circle->activeSelf());
 }

@@ -342,6 +342,19 @@ TEST_F(RoadDeck, AnOverloadedRoadBreaksJustPastItsThreshold) {
         for (RoadNewBehaviourScript* road : s.roads) EXPECT_EQ(Body(road), nullptr);
 }
 
+// Between two fixed anchors no joint force arises, whatever the distance: a wood piece on the same
+// anchors breaks by its stretch rule, the road has none.
+TEST_F(RoadDeck, StretchAloneDoesNotBreakARoad) {
+    Bridge b = BuildBridge({{{{0, 0}, true}, {{2, 0}, true}}, {{0, 1, Brush::BrushRoad}, {0, 1, Brush::BrushSegment}}});
+    Frames(1);
+    StartRun();
+    Body(b.anchor(1))->SetPosition({3.0f, 0.0f});
+    Steps(10);
+    EXPECT_TRUE(b.piece(1)->IsBroken());
+    EXPECT_FALSE(b.piece(0)->IsBroken());
+    EXPECT_NE(Road(b.piece(0))->distanceJoint.get(), nullptr);
+}
+
 TEST_F(RoadDeck, AForcedBreakReportsNoForceAndActsOnce) {
     Bridge b = BuildBridge({{{{0, 0}, true}, {{2, 0}}}, {{0, 1, Brush::BrushRoad}}});
     Frames(1);

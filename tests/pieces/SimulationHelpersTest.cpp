@@ -107,8 +107,9 @@ TEST_F(SimulationHelpers, AnImpactFasterThanFiveExplodesTheAnchor) {
     Frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "relative velocity " << c.velocity.x << ", " << c.velocity.y);
+        // The anchor's run start makes the impact count again.
         StartRun();
-        e.trigger->Reset();
+        EXPECT_FALSE(e.trigger->done);
         e.trigger->OnCollisionEnter2D(Impact(c.velocity));
         EXPECT_EQ(e.trigger->done, c.explodes);
         EXPECT_EQ(e.anchor()->exploded, c.explodes);
@@ -282,6 +283,11 @@ TEST_F(SimulationHelpers, APickupCountsOnceEvenWhenTwoBodiesReachItTogether) {
     MoveTo(first, {0.0f, 0.0f});
     Steps(2);
     EXPECT_EQ(world()->pickupsCollected, 1);
+
+    // The run's stop clears the count and puts the pickup back.
+    world()->StopSimulation();
+    EXPECT_EQ(world()->pickupsCollected, 0);
+    EXPECT_TRUE(pickup->activeSelf());
 }
 
 // --- TitleLetterAttachToAnchors ------------------------------------------------------------------
