@@ -49,11 +49,12 @@ void BaseRopePiece::StartSimulation() {
     unbreakable = table->IsGodMode();
     BaseDistancePiece::StartSimulation();
     if (!verletMode) return;
-    if (VRope* rope = GetVerletRope()) {
-        if (ShowsVerletMeshBeforeStart()) rope->SetMeshVisibility(true);
-        rope->StartSimulation();
-        rope->transform()->SetLocalScale(fakeScale);
-    }
+    VRope* rope = GetVerletRope();
+    // Without its verlet rope the piece keeps showing the straight mesh rather than nothing.
+    if (!rope) return;
+    if (ShowsVerletMeshBeforeStart()) rope->SetMeshVisibility(true);
+    rope->StartSimulation();
+    rope->transform()->SetLocalScale(fakeScale);
     SetMeshVisibility(false);
 }
 
