@@ -11,9 +11,14 @@ namespace vz::game {
 
 struct LenientJson::Context {
     bool reportedDepth = false;
+    int formatWarnings = 0;
 };
 
 namespace {
+
+// A damaged or hostile save can hold megabytes of junk values: the log shows the start of a few.
+constexpr int kMaxFormatWarnings = 8;
+constexpr std::size_t kMaxQuotedBytes = 64;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -83,6 +88,17 @@ std::string_view Unquote(std::string_view s) {
 
 }  // namespace
 
+void LenientJson::WarnFormatting(std::string_view text, Context& context) {
+    if (++context.formatWarnings > kMaxFormatWarnings) return;
+    if (text.size() <= kMaxQuotedBytes) {
+        Log::Warning("improper JSON formatting:{}", text);
+    } else {
+        Log::Warning("improper JSON formatting:{}... ({} bytes)", text.substr(0, kMaxQuotedBytes), text.size());
+    }
+    if (context.formatWarnings == kMaxFormatWarnings)
+        Log::Warning("Further formatting faults of this save are not logged");
+}
+
 LenientJson LenientJson::Parse(std::string_view text) {
     if (text.size() > kMaxBytes) {
         Log::Error("Save text of {} bytes is too large to read", text.size());
@@ -135,7 +151,7 @@ LenientJson LenientJson::ParseValue(std::string_view text, int depth, Context& c
     }
     if (EqualsIgnoringCase(text, "null")) return value;
     value = ParseNumber(text);
-    if (value.kind_ != Kind::Number) Log::Warning("improper JSON formatting:{}", text);
+    if (value.kind_ != Kind::Number) WarnFormatting(text, context);
     return value;
 }
 
@@ -166,8 +182,8 @@ void LenientJson::ReadContainer(std::string_view text, int depth, Context& conte
     auto finish = [&](size_t end) {
         if (isObject) {
             if (colon == std::string_view::npos) {
-                if (!Trim(text.substr(itemStart, end - itemStart)).empty())
-                    Log::Warning("improper JSON formatting:{}", Trim(text.substr(itemStart, end - itemStart)));
+                std::string_view item = Trim(text.substr(itemStart, end - itemStart));
+                if (!item.empty()) WarnFormatting(item, context);
                 return;
             }
             std::string_view name = Unquote(Trim(text.substr(itemStart, colon - itemStart)));

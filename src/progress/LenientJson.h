@@ -50,6 +50,7 @@ private:
     struct Context;
     static LenientJson ParseValue(std::string_view text, int depth, Context& context);
     static LenientJson ParseNumber(std::string_view text);
+    static void WarnFormatting(std::string_view text, Context& context);
     void ReadContainer(std::string_view text, int depth, Context& context);
 
     Kind kind_ = Kind::Null;

@@ -179,5 +179,18 @@ TEST_F(SavedBridge, DamagedTextReadsAsNoRecordsWithoutCrashing) {
     EXPECT_EQ(last[0].id, 8);
 }
 
+TEST_F(SavedBridge, JunkValuesAreLoggedBrieflyAndOnlyAFewTimes) {
+    // Fifty elements whose "id" is 10 kB of junk: each still counts as an element.
+    std::string junk = R"({"Objects":[)";
+    for (int i = 0; i < 50; ++i) junk += R"({"id":)" + std::string(10000, 'x') + "},";
+    junk += "{}]}";
+    LogCapture cap;
+    auto& records = UserProgressManager::Instance()->LoadLevelProgressFromJSONString(junk);
+    EXPECT_EQ(records.size(), 51u);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "improper JSON formatting:xxx"));
+    EXPECT_LE(cap.Count(LogLevel::Warning), 9u);
+    for (const LogLine& line : cap.lines()) EXPECT_LT(line.text.size(), 200u);
+}
+
 }  // namespace
 }  // namespace vz::game
