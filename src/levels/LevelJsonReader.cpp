@@ -119,12 +119,7 @@ const Json* LevelJsonReader::ObjectMember(const Json& object, std::string_view k
 }
 
 void LevelJsonReader::Int(const Json& object, std::string_view key, int32_t& out, int32_t absent) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out = absent;
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, absent);
     if (!value) return;
     constexpr auto lo = std::numeric_limits<int32_t>::min();
     constexpr auto hi = std::numeric_limits<int32_t>::max();
@@ -142,12 +137,7 @@ void LevelJsonReader::Int(const Json& object, std::string_view key, int32_t& out
 }
 
 void LevelJsonReader::UInt64(const Json& object, std::string_view key, uint64_t& out, uint64_t absent) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out = absent;
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, absent);
     if (!value) return;
     if (value->is_number_unsigned()) {
         out = value->get<uint64_t>();
@@ -160,12 +150,7 @@ void LevelJsonReader::UInt64(const Json& object, std::string_view key, uint64_t&
 }
 
 void LevelJsonReader::Float(const Json& object, std::string_view key, float& out, float absent) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out = absent;
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, absent);
     if (!value) return;
     if (!value->is_number()) return Fail(key, "must be a number");
     double v = value->get<double>();
@@ -174,24 +159,14 @@ void LevelJsonReader::Float(const Json& object, std::string_view key, float& out
 }
 
 void LevelJsonReader::Bool(const Json& object, std::string_view key, bool& out, bool absent) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out = absent;
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, absent);
     if (!value) return;
     if (!value->is_boolean()) return Fail(key, "must be true or false");
     out = value->get<bool>();
 }
 
 void LevelJsonReader::Text(const Json& object, std::string_view key, std::optional<std::string>& out) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out.reset();
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, std::nullopt);
     if (!value) return;
     if (!value->is_string()) return Fail(key, "must be a text");
     out = value->get<std::string>();
@@ -213,23 +188,13 @@ bool LevelJsonReader::ReadVector(const Json& value, std::string_view key, Vector
 }
 
 void LevelJsonReader::Vector(const Json& object, std::string_view key, Vector2& out) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out = Vector2{};
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, Vector2{});
     if (!value) return;
     ReadVector(*value, key, out);
 }
 
 void LevelJsonReader::Points(const Json& object, std::string_view key, std::optional<std::vector<Vector2>>& out) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out.reset();
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, std::nullopt);
     if (!value) return;
     if (!value->is_array()) return Fail(key, "must be an array");
     std::vector<Vector2> points;
@@ -243,12 +208,7 @@ void LevelJsonReader::Points(const Json& object, std::string_view key, std::opti
 }
 
 void LevelJsonReader::Texts(const Json& object, std::string_view key, std::vector<std::string>& out) {
-    if (!ok()) return;
-    if (!Present(object, key)) {
-        out.clear();
-        return;
-    }
-    const Json* value = Member(object, key);
+    const Json* value = Value(object, key, out, std::vector<std::string>{});
     if (!value) return;
     if (!value->is_array()) return Fail(key, "must be an array");
     std::vector<std::string> texts;

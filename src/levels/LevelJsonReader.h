@@ -63,12 +63,7 @@ public:
     // is called as read(elementObject, T& element) on a value-initialised element.
     template <typename T, typename ReadElement>
     void Records(const Json& object, std::string_view key, std::vector<T>& out, ReadElement&& read) {
-        const Json* array = Member(object, key);
-        if (!ok()) return;
-        if (!Present(object, key)) {
-            out.clear();
-            return;
-        }
+        const Json* array = Value(object, key, out, std::vector<T>{});
         if (!array) return;
         if (!array->is_array()) {
             Fail(key, "must be an array");
@@ -104,6 +99,17 @@ public:
 private:
     // The member's value, or nullptr when it is absent or null; also nullptr once the read has failed.
     const Json* Member(const Json& object, std::string_view key);
+    // The member to read into out, or nullptr when there is nothing to read: the read has failed,
+    // the member holds null (out stays as it is) or it is absent (out takes `absent`).
+    template <typename T, typename Absent>
+    const Json* Value(const Json& object, std::string_view key, T& out, Absent&& absent) {
+        if (!ok()) return nullptr;
+        if (!Present(object, key)) {
+            out = std::forward<Absent>(absent);
+            return nullptr;
+        }
+        return Member(object, key);
+    }
     bool ReadVector(const Json& value, std::string_view key, Vector2& out);
 
     std::vector<std::string> path_;
