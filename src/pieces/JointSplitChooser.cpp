@@ -10,12 +10,12 @@
 namespace vz::game {
 
 void JointSplitChooser::Start() {
-    if (SpriteRenderer* r = Renderer()) r->material()->SetRenderQueue(kRenderQueue);
+    if (SpriteRenderer* r = MarkerRenderer()) r->material()->SetRenderQueue(kRenderQueue);
 }
 
 void JointSplitChooser::Show(bool value) {
     interactable = value;
-    if (SpriteRenderer* r = Renderer()) r->material()->SetColor(value ? Color::white() : Color{1.0f, 1.0f, 1.0f, 0.0f});
+    if (SpriteRenderer* r = MarkerRenderer()) r->material()->SetColor(value ? Color::white() : Color{1.0f, 1.0f, 1.0f, 0.0f});
 }
 
 void JointSplitChooser::OnMouseUpAsButton() {
@@ -50,12 +50,12 @@ void JointSplitChooser::Step() {
 }
 
 void JointSplitChooser::UpdateLabel() {
-    SpriteRenderer* r = Renderer();
+    SpriteRenderer* r = MarkerRenderer();
     if (!r) return;
     if (index == 0) r->SetSprite(number1);
     else if (index == 1) r->SetSprite(number2);
 }
 
-SpriteRenderer* JointSplitChooser::Renderer() const { return gameObject()->GetComponent<SpriteRenderer>(); }
+SpriteRenderer* JointSplitChooser::MarkerRenderer() const { return gameObject()->GetComponent<SpriteRenderer>(); }
 
 }  // namespace vz::game

@@ -54,7 +54,7 @@ public:
 private:
     void Step();
     void UpdateLabel();
-    SpriteRenderer* Renderer() const;
+    SpriteRenderer* MarkerRenderer() const;
 };
 
 }  // namespace vz::game

@@ -91,6 +91,20 @@ TEST_F(DrawBridge, SplittingAnnouncesItselfAndGivesEveryPieceItsChooser) {
     EXPECT_EQ(announced.size(), 2u);
 }
 
+TEST_F(DrawBridge, ATutorialCanForceHalfZeroOnAnAnchorThatIsNotSplit) {
+    Bridge b = BuildBridge({{{{0, 0}, true}, {{2, 0}}, {{4, 0}, true}}, {{0, 1, Brush::BrushSegment}, {1, 2, Brush::BrushSegment}}});
+    Frames(1);
+    AnchorBehaviourScript* middle = b.anchor(1);
+    middle->TutorialForceSplitJointIndex();
+    EXPECT_EQ(ChooserIndex(b.piece(0), middle), 0);
+    EXPECT_EQ(ChooserIndex(b.piece(1), middle), 0);
+    middle->SetShouldSplitForDrawBridge();
+    EXPECT_EQ(b.piece(1)->splitChoosers.size(), 1u) << "the split updates the forced chooser";
+    EXPECT_EQ(ChooserIndex(b.piece(1), middle), 1);
+    middle->TutorialForceSplitJointIndex();
+    EXPECT_EQ(ChooserIndex(b.piece(1), middle), 0);
+}
+
 TEST_F(DrawBridge, ChoosersAndNumbersShowOnlyZoomedInOutsideTheTutorial) {
     struct Case {
         const char* name;
@@ -273,6 +287,9 @@ TEST_F(DrawBridge, ReleasedHalvesSeparateAndSnapBackWhenBroughtTogether) {
     StartRun();
     GameObject* twin = Twin(split);
     ASSERT_EQ(b.piece(0)->simulationAnchorA.get(), twin);
+    // The twin of a fixed anchor is free to swing.
+    EXPECT_EQ(Body(split)->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_EQ(Body(twin)->bodyType(), RigidbodyType2D::Dynamic);
     Steps(20);
     EXPECT_LT(Vector2::Distance(Plane(split), twin->transform()->position().xy()), 0.01f);
 
