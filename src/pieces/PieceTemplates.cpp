@@ -19,6 +19,7 @@
 #include "pieces/AnchorEditorHoverEffect.h"
 #include "pieces/AnchorPathHighliter.h"
 #include "pieces/RoadAndChooserTemplates.h"
+#include "pieces/RopeAndDebrisTemplates.h"
 #include "pieces/SegmentBehaviourScript.h"
 #include "pieces/SegmentStrongerBehaviourScript.h"
 
@@ -156,11 +157,13 @@ void PieceTemplates::EnsureRegistered() {
     for (auto& e : Entries())
         if (!TemplateRegistry::Has(e.name)) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
     RoadAndChooserTemplates::EnsureRegistered();
+    RopeAndDebrisTemplates::EnsureRegistered();
 }
 
 void PieceTemplates::RegisterAll() {
     for (auto& e : Entries()) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
     RoadAndChooserTemplates::RegisterAll();
+    RopeAndDebrisTemplates::RegisterAll();
 }
 
 std::string_view PieceTemplates::TemplateNameForBrush(WorldBehaviourScript::BrushType brush) {
