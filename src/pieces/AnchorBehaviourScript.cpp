@@ -21,6 +21,7 @@
 #include "pieces/DrawBridgeSplit.h"
 #include "pieces/ExplodeAnchorOnCollision.h"
 #include "pieces/PieceTemplates.h"
+#include "pieces/PistonBehaviourScript.h"
 
 namespace vz::game {
 namespace {
@@ -331,13 +332,20 @@ bool AnchorBehaviourScript::AttemptMoveToNewPosition(Vector2 pos, bool /*snappin
     return true;
 }
 
-void AnchorBehaviourScript::SetNewPosition(Vector2 pos, bool /*maintainRate*/) {
+void AnchorBehaviourScript::SetNewPosition(Vector2 pos, bool maintainRate) {
     Transform* t = transform();
     t->SetLocalPosition(Vector3{pos.x, pos.y, t->localPosition().z});
     origin = pos;
     const std::vector<Handle<GameObject>> attached = _attachedObjects;
-    for (const auto& h : attached)
-        if (BaseConnectingPiece* piece = ConnectingPieceOf(h)) piece->ResetPosition();
+    for (const auto& h : attached) {
+        BaseConnectingPiece* piece = ConnectingPieceOf(h);
+        if (!piece) continue;
+        // A hydraulic piece's handle keeps its rate for the new length only when asked.
+        if (auto* piston = maintainRate ? dynamic_cast<PistonBehaviourScript*>(piece) : nullptr)
+            piston->ResetPositionAndMaintainRate();
+        else
+            piece->ResetPosition();
+    }
 }
 
 // --- Run -----------------------------------------------------------------------------------------

@@ -25,7 +25,9 @@
 #include "pieces/BrokenPieceScript.h"
 #include "pieces/PickupColliderScript.h"
 #include "pieces/PieceTemplates.h"
+#include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/RopeAndDebrisTemplates.h"
+#include "pieces/SuspensionBehaviourScript.h"
 
 namespace vz::game {
 namespace {
@@ -83,6 +85,7 @@ int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
 void WorldBehaviourScript::Awake() {
     PieceTemplates::EnsureRegistered();
     RopeAndDebrisTemplates::EnsureRegistered();
+    PistonAndSuspensionTemplates::EnsureRegistered();
     Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
 }
 
@@ -225,6 +228,12 @@ void WorldBehaviourScript::RemoveGameObject(GameObject* go, bool createUndo, boo
             if (GameObject* piece = h.get()) RemoveGameObject(piece, createUndo, refund, false);
     } else if (auto* piece = go->GetComponent<BaseConnectingPiece>()) {
         piece->DetachFromAnchors();
+        for (GameObject* end : {piece->anchorA.get(), piece->anchorB.get()}) {
+            auto* anchor = end ? end->GetComponent<AnchorBehaviourScript>() : nullptr;
+            GameObject* parent = anchor ? anchor->parentObject.get() : nullptr;
+            if (auto* arc = parent ? parent->GetComponent<SuspensionBehaviourScript>() : nullptr) arc->RefreshHandleVisibility();
+        }
+        if (auto* arc = dynamic_cast<SuspensionBehaviourScript*>(piece)) arc->RemoveAllChildrenSegmentsAndAnchors();
     }
     for (auto* list : {&_anchors, &_roads, &_segments, &_suspensionSegments, &_ropes, &_cablesStrong, &_pistons, &_suspensions})
         Erase(*list, go);
@@ -383,6 +392,7 @@ void WorldBehaviourScript::StartSimulation() {
 
 Routine WorldBehaviourScript::StartSimulationWithDelay() {
     co_await Wait::Seconds(cameraChangeDuration);
+    drawBridgePhases.Clear();
     for (GameObject* go : GetAllSimulationObjects(true, true)) {
         BaseGamePiece* piece = PieceOf(go);
         if (!piece) continue;
@@ -506,5 +516,70 @@ float WorldBehaviourScript::GetFootprintForBridge() const {
         if (auto* piece = go->GetComponent<BaseConnectingPiece>()) sum += piece->startingDistance;
     return sum;
 }
+
+// --- Draw bridge ---------------------------------------------------------------------------------
+
+int32_t WorldBehaviourScript::DrawBridgeActivatePhase(GameObject* eventObject) {
+    return drawBridgePhases.ActivatePhase(eventObject, GetAllSimulationObjects(true, true));
+}
+
+void WorldBehaviourScript::DrawRudaduVhouldSnap(GameObject* piston) { drawBridgePhases.PistonNearlyDone(piston); }
+
+void WorldBehaviourScript::PistonCompletedPhase(GameObject* piston) { drawBridgePhases.PistonCompleted(piston); }
+
+void WorldBehaviourScript::PistonPhaseCompletedBeforeAllPistonsExpanded(GameObject* eventObject) {
+    drawBridgePhases.PhaseEndedEarly(eventObject);
+}
+
+// --- Suspension arcs -----------------------------------------------------------------------------
+
+std::vector<GameObject*> WorldBehaviourScript::CreateSuspensionAnchors(GameObject* suspension,
+                                                                       const std::vector<Vector2>& coords, bool createUndo) {
+    std::vector<GameObject*> out;
+    for (Vector2 p : coords) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            Log::Warning("Suspension anchor point ({}, {}) is not finite; no anchor made there", p.x, p.y);
+            continue;
+        }
+        GameObject* go = GetAnchorAtPoint(p, 100);
+        if (!go) go = CreateAnchorAtPosition(p, false, createUndo);
+        auto* anchor = go ? go->GetComponent<AnchorBehaviourScript>() : nullptr;
+        if (!anchor) continue;
+        anchor->parentObject = suspension;
+        anchor->massMultiplier = 1.0f;
+        anchor->isMovable = false;
+        anchor->isPartOfSuspension = true;
+        out.push_back(go);
+    }
+    return out;
+}
+
+std::vector<GameObject*> WorldBehaviourScript::CreateSuspensionSegments(GameObject* suspension,
+                                                                        const std::vector<GameObject*>& anchors,
+                                                                        bool createUndo) {
+    auto* arc = suspension ? suspension->GetComponent<SuspensionBehaviourScript>() : nullptr;
+    if (!arc) return {};
+    std::vector<GameObject*> chain{arc->anchorA.get()};
+    chain.insert(chain.end(), anchors.begin(), anchors.end());
+    chain.push_back(arc->anchorB.get());
+    std::vector<GameObject*> out;
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        GameObject* go = ConnectAnchors(chain[i], chain[i + 1], Brush::BrushSuspensionSegment, createUndo);
+        auto* segment = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
+        if (!segment) continue;
+        segment->parentObject = suspension;
+        out.push_back(go);
+    }
+    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
+    if (!level || level->levelCategory != LevelManager::LevelCategory::Tutorial) arc->SetMovingHandleVisible(true);
+    return out;
+}
+
+void WorldBehaviourScript::OnDeletingSuspenionAnchor(GameObject* anchor) {
+    auto* a = anchor ? anchor->GetComponent<AnchorBehaviourScript>() : nullptr;
+    if (a && a->HasOnlySuspensionSegmentsAttached()) RemoveGameObject(anchor, false, false, false);
+}
+
+void WorldBehaviourScript::OnDeletingSuspenionSegment(GameObject* segment) { RemoveGameObject(segment, false, false); }
 
 }  // namespace vz::game

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
+#include "pieces/DrawBridgePhases.h"
 
 namespace vz {
 class GameObject;
@@ -138,6 +139,34 @@ public:
     // Whether one more rope or steel cable may take the sagging verlet look: the rope-dynamics
     // budget of 5 per step of the setting, 0 turning it off.
     bool CanUseVerlet() const;
+
+    // --- Draw bridge -------------------------------------------------------------------------------
+
+    // A hydraulic phase event starts: the pistons it drives start their next move and its split
+    // anchors let go. Returns how many pistons it set moving.
+    int32_t DrawBridgeActivatePhase(GameObject* eventObject);
+    // A piston is within reach of its target: the split anchors of its events are armed to snap
+    // once all their pistons are 90 % through.
+    void DrawRudaduVhouldSnap(GameObject* piston);
+    // A piston passed its target; an event left without moving pistons is announced done.
+    void PistonCompletedPhase(GameObject* piston);
+    // The event's time ran out before its pistons were done: they are forced off.
+    void PistonPhaseCompletedBeforeAllPistonsExpanded(GameObject* eventObject);
+    // A split anchor reports each snap here; the pistons need nothing from it.
+    void NotifyPistonsOfSnapOnAnchor(GameObject* /*anchor*/) {}
+
+    // --- Suspension arcs ---------------------------------------------------------------------------
+
+    // The inner anchors of an arc, in point order: the anchor already at each point (to hundredths)
+    // or a new player anchor there; points that are not finite are passed over.
+    std::vector<GameObject*> CreateSuspensionAnchors(GameObject* suspension, const std::vector<Vector2>& coords,
+                                                     bool createUndo);
+    // The chain of segments from the arc's anchor A through the given anchors to its B, in order.
+    std::vector<GameObject*> CreateSuspensionSegments(GameObject* suspension, const std::vector<GameObject*>& anchors,
+                                                      bool createUndo);
+    // Removes an arc's inner anchor that holds nothing but suspension segments.
+    void OnDeletingSuspenionAnchor(GameObject* anchor);
+    void OnDeletingSuspenionSegment(GameObject* segment);
     void PickupCollected() { ++pickupsCollected; }
     // Listens to "LevelFailed": the run is judged failed whatever happens after.
     void LevelFailedCallback();
@@ -184,6 +213,8 @@ public:
     std::vector<Handle<GameObject>> _suspensions;
     std::vector<Handle<GameObject>> _suspensionSegments;
     std::vector<Handle<GameObject>> _brokenPieces;
+    // Per hydraulic phase event of the run: its moving pistons and released split anchors.
+    DrawBridgePhases drawBridgePhases;
 
 private:
     Routine StartSimulationWithDelay();
