@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ParameterManager.h"
+#include "core/PrefabAssets.h"
 #include "core/SFXManager.h"
 #include "core/StaticStrings.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "pieces/AnchorBehaviourScript.h"
@@ -238,6 +240,7 @@ void PistonBehaviourScript::CreateFilterLine() {
     auto* line = go->AddComponent<LineRenderer>();
     line->SetLineType(LineType::Discrete);
     line->SetWidth(kFilterLineWidth);
+    line->SetTexture(PrefabAssets::Shared().lineTextureDashed);
     line->SetTextureScale(kFilterLineTextureScale);
     if (int layer = LayerMask::NameToLayer("Default"); layer >= 0) go->SetLayer(layer);
     filterLine = go;
@@ -276,6 +279,7 @@ void PistonBehaviourScript::SetFilterLineSelected(bool value) {
     if (Camera* camera = Camera::main(); camera && camera->orthographicSize() > 0.0f)
         line->SetWidth(kSelectedWidthFactor / camera->orthographicSize());
     line->SetColor(value ? Color::yellow() : Color::white());
+    line->SetTexture(value ? nullptr : PrefabAssets::Shared().lineTextureDashed);
     DrawFilterLine();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/SliderJoint2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
@@ -312,6 +313,17 @@ TEST_F(Pistons, BrokenColourAndFilterLine) {
     EXPECT_FALSE(p->filterLine->activeSelf());
     p->SetFilterLineVisible(true);
     EXPECT_TRUE(p->filterLine->activeSelf());
+    // Two rails along the piece, in front of it, dashed until selected.
+    auto* line = p->filterLine->GetComponent<LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->pointCount(), 4);
+    EXPECT_EQ(line->lineType(), LineType::Discrete);
+    EXPECT_NE(line->texture(), nullptr);
+    p->SetFilterLineSelected(true);
+    EXPECT_EQ(line->texture(), nullptr);
+    EXPECT_EQ(line->color(), Color::yellow());
+    p->SetFilterLineSelected(false);
+    EXPECT_NE(line->texture(), nullptr);
 }
 
 }  // namespace
