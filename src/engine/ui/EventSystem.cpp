@@ -127,11 +127,12 @@ GameObject* GetEventHandler(GameObject* go) {
     return nullptr;
 }
 
-// Runs the handler on the nearest object that has one; returns that object.
+// Runs the handler on the nearest object that has one; returns that object, which reads as none
+// when the handler destroyed it.
 template <typename H, typename Call>
-GameObject* ExecuteHierarchy(GameObject* go, Call&& call) {
-    GameObject* target = GetEventHandler<H>(go);
-    if (target) Execute<H>(target, call);
+Handle<GameObject> ExecuteHierarchy(GameObject* go, Call&& call) {
+    Handle<GameObject> target = GetEventHandler<H>(go);
+    if (target) Execute<H>(target.get(), call);
     return target;
 }
 
@@ -218,28 +219,39 @@ RaycastResult EventSystem::FirstHit(Vector2 screen) const {
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 
-void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
+// Exit and enter handlers may destroy objects on either chain, the new target included: objects are
+// held by handle across every call, and each chain is listed before any handler runs.
+void EventSystem::UpdateHover(PointerEventData& data, GameObject* targetObject) {
+    Handle<GameObject> target = targetObject;
     GameObject* current = data.pointerEnter.get();
     if (!target || !current) {
         auto hovered = data.hovered;
         data.hovered.clear();
         for (auto& h : hovered) Execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        current = nullptr;
+    }
+    if (!target) {
+        data.pointerEnter.reset();
+        return;
+    }
+    if (current == target.get()) return;
+    Handle<GameObject> root = CommonRoot(current, target.get());
+    if (current) {
+        std::vector<Handle<GameObject>> leaving;
+        for (Transform* t = current->transform(); t; t = t->parent()) {
+            if (root && t == root->transform()) break;
+            leaving.emplace_back(t->gameObject());
+        }
+        for (const Handle<GameObject>& g : leaving) {
+            Execute<IPointerExitHandler>(g.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            auto& hv = data.hovered;
+            hv.erase(std::remove_if(hv.begin(), hv.end(),
+                                    [&g](const Handle<GameObject>& h) { return !h || h.get() == g.get(); }),
+                     hv.end());
+        }
         if (!target) {
             data.pointerEnter.reset();
             return;
-        }
-        current = nullptr;
-    }
-    if (current == target) return;
-    GameObject* root = CommonRoot(current, target);
-    if (current) {
-        for (Transform* t = current->transform(); t; t = t->parent()) {
-            if (root && t == root->transform()) break;
-            GameObject* g = t->gameObject();
-            Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
-            auto& hv = data.hovered;
-            hv.erase(std::remove_if(hv.begin(), hv.end(), [g](const Handle<GameObject>& h) { return !h || h.get() == g; }),
-                     hv.end());
         }
     }
     data.pointerEnter = target;
@@ -275,7 +287,9 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* over) {
     if (handler != selected_.get()) SetSelectedGameObject(nullptr);
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
+void EventSystem::ProcessPress(PointerEventData& data, GameObject* target) {
+    // Handlers may destroy what the pointer is over; it is looked at again after every call.
+    Handle<GameObject> over = target;
     data.Reset();
     data.eligibleForClick = true;
     data.delta = Vector2::zero();
@@ -283,28 +297,30 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(over);
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
+    DeselectIfSelectionChanged(over.get());
+    Handle<GameObject> pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over.get());
     double now = Time::realtimeSinceStartup();
-    if (pressed && pressed == data.lastPress.get() && now - data.clickTime < kDoubleClickTime) ++data.clickCount;
+    if (pressed && pressed == data.lastPress && now - data.clickTime < kDoubleClickTime) ++data.clickCount;
     else data.clickCount = 1;
     data.clickTime = now;
     data.pointerPress = pressed;
     data.rawPointerPress = over;
-    data.pointerDrag = GetEventHandler<IDragHandler>(over);
+    data.pointerDrag = GetEventHandler<IDragHandler>(over.get());
     if (GameObject* drag = data.pointerDrag.get())
         Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void EventSystem::ProcessRelease(PointerEventData& data, GameObject* over) {
+void EventSystem::ProcessRelease(PointerEventData& data, GameObject* target) {
+    Handle<GameObject> over = target;
     Execute<IPointerUpHandler>(data.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(over);
+    GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(over.get());
     GameObject* pressed = data.pointerPress.get();
     if (pressed && pressed == clickHandler && data.eligibleForClick)
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (data.pointerDrag && data.dragging)
-        ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
+        ExecuteHierarchy<IDropHandler>(over.get(), [&](IDropHandler& h) { h.OnDrop(data); });
     data.eligibleForClick = false;
     data.lastPress = data.pointerPress;
     data.pointerPress.reset();
@@ -465,9 +481,11 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (go == selected_.get()) return;
     selecting_ = true;
     Handle<GameObject> old = selected_;
+    // The deselect handler may destroy the object that was to be selected.
+    Handle<GameObject> next = go;
     Execute<IDeselectHandler>(old.get(), [](IDeselectHandler& h) { h.OnDeselect(); });
-    selected_ = go;
-    Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+    selected_ = next;
+    Execute<ISelectHandler>(next.get(), [](ISelectHandler& h) { h.OnSelect(); });
     selecting_ = false;
 }
 

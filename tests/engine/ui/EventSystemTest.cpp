@@ -244,13 +244,26 @@ TEST_F(EventSystemTest, TouchesHoverOnlyWhileDown) {
 }
 
 TEST_F(EventSystemTest, ObjectsDestroyedByTheirOwnHandlerAreNotTouchedAgain) {
-    RectTransform* a = Box("A", 100, 100, 100, 100);
-    a->gameObject()->AddComponent<Image>();
-    auto* trigger = a->gameObject()->AddComponent<EventTrigger>();
-    trigger->AddListener(EventTriggerType::PointerDown, [a](PointerEventData&) { DestroyImmediate(a->gameObject()); });
-    events().Click({150, 150});
-    events().Click({150, 150});
-    EXPECT_FALSE(events().IsPointerOverGameObject());
+    using T = EventTriggerType;
+    Target("B", 650, 450, 100, 100);
+    // Each handler takes its object's parent with it, so the chains being walked go too.
+    for (T kind : {T::PointerEnter, T::PointerExit, T::PointerDown, T::PointerUp, T::PointerClick, T::Deselect}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        RectTransform* frame = Box("Frame", 100, 100, 200, 200);
+        RectTransform* a = Target("A", 50, 50, 100, 100, frame);
+        auto* trigger = a->gameObject()->AddComponent<EventTrigger>();
+        trigger->AddListener(T::Select, [](PointerEventData&) {});
+        trigger->AddListener(kind, [frame](PointerEventData&) { DestroyImmediate(frame->gameObject()); });
+        events().MovePointer({900, 650});
+        events().SetSelectedGameObject(a->gameObject());
+        events().Click({200, 200});
+        events().Click({700, 500});
+        EXPECT_EQ(GameObject::Find("Frame"), nullptr);
+        Take();
+        events().Click({700, 500});
+        EXPECT_EQ(Take(), (Log{"B:Down", "B:Up", "B:Click"}));
+        EXPECT_TRUE(events().IsPointerOverGameObject());
+    }
 }
 
 class TabOnce : public Component, public IGuiHandler {
