@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "pieces/PieceLooks.h"
+#include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/AnchorEditorHoverEffect.h"
 #include "pieces/AnchorPathHighliter.h"
@@ -42,46 +44,6 @@ constexpr Color kFixedAnchor{0.35f, 0.35f, 0.38f, 1.0f};
 constexpr float kWoodThickness = 0.12f;
 constexpr float kSteelThickness = 0.16f;
 
-// A white square of one world unit; scaled and tinted into every marker and highlight.
-std::shared_ptr<Sprite> UnitSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto texture = Texture2D::whiteTexture();
-        return Sprite::Create(texture, {}, {0.5f, 0.5f}, static_cast<float>(texture->width()));
-    }();
-    return sprite;
-}
-
-// One unit along x, centred on the origin: the pieces stretch it to their length.
-std::shared_ptr<Mesh> UnitBar(float thickness) {
-    auto mesh = std::make_shared<Mesh>();
-    float h = thickness / 2.0f;
-    mesh->SetVertices({{-0.5f, -h, 0.0f}, {0.5f, -h, 0.0f}, {0.5f, h, 0.0f}, {-0.5f, h, 0.0f}});
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-std::shared_ptr<Material> BridgeMaterial(Color c) {
-    auto material = std::make_shared<Material>("Game/Bridge");
-    material->SetColor(c);
-    return material;
-}
-
-GameObject* SpriteChild(Transform* parent, std::string name, Vector3 scale, Color color, bool active) {
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    auto* sprite = go->AddComponent<SpriteRenderer>();
-    sprite->SetSprite(UnitSprite());
-    sprite->SetColor(color);
-    go->transform()->SetLocalScale(scale);
-    go->SetActive(active);
-    return go;
-}
-
-void PutOnLayer(GameObject* go, std::string_view layerName) {
-    int layer = LayerMask::NameToLayer(layerName);
-    if (layer >= 0) go->SetLayerRecursively(layer);
-}
-
 GameObject* MakeAnchor(Transform* parent) {
     GameObject* root = GameObject::Create("Anchor", parent);
     root->SetTag("Anchor");
@@ -89,33 +51,33 @@ GameObject* MakeAnchor(Transform* parent) {
     Transform* t = root->transform();
     const Vector3 marker{0.24f, 0.24f, 1.0f};
     const Vector3 half{0.24f, 0.12f, 1.0f};
-    anchor->editorObject = SpriteChild(t, "editorObject", marker, Color::white(), true);
-    anchor->hingeObject = SpriteChild(t, "hingeObject", {0.08f, 0.08f, 1.0f}, Color::black(), false);
-    anchor->editorHighlight = SpriteChild(t, "editorHighlight", {0.4f, 0.4f, 1.0f}, Color::white(), false);
-    anchor->editorSplit = SpriteChild(t, "editorSplit", {0.3f, 0.3f, 1.0f}, Color::green(), false);
-    anchor->ghostDot = SpriteChild(t, "ghostDot", {0.06f, 0.06f, 1.0f}, Color::white(), false);
+    anchor->editorObject = PieceLooks::SpriteChild(t, "editorObject", {}, marker, Color::white(), true);
+    anchor->hingeObject = PieceLooks::SpriteChild(t, "hingeObject", {}, {0.08f, 0.08f, 1.0f}, Color::black(), false);
+    anchor->editorHighlight = PieceLooks::SpriteChild(t, "editorHighlight", {}, {0.4f, 0.4f, 1.0f}, Color::white(), false);
+    anchor->editorSplit = PieceLooks::SpriteChild(t, "editorSplit", {}, {0.3f, 0.3f, 1.0f}, Color::green(), false);
+    anchor->ghostDot = PieceLooks::SpriteChild(t, "ghostDot", {}, {0.06f, 0.06f, 1.0f}, Color::white(), false);
 
     GameObject* outlines = GameObject::Create("outlines", t);
     anchor->outlines = outlines;
     Transform* o = outlines->transform();
-    anchor->outlineNormalTop = SpriteChild(o, "outlineNormalTop", {0.28f, 0.14f, 1.0f}, Color::white(), true);
-    anchor->outlineNormalBottom = SpriteChild(o, "outlineNormalBottom", {0.28f, 0.14f, 1.0f}, Color::white(), true);
-    anchor->outlineStaticTop = SpriteChild(o, "outlineStaticTop", {0.28f, 0.14f, 1.0f}, Color::white(), false);
-    anchor->outlineStaticBottom = SpriteChild(o, "outlineStaticBottom", {0.28f, 0.14f, 1.0f}, Color::white(), false);
-    anchor->fillNormalTop = SpriteChild(t, "fillNormalTop", half, Color::white(), true);
-    anchor->fillNormalBottom = SpriteChild(t, "fillNormalBottom", half, Color::white(), true);
-    anchor->fillStaticTop = SpriteChild(t, "fillStaticTop", half, kFixedAnchor, false);
-    anchor->fillStaticBottom = SpriteChild(t, "fillStaticBottom", half, kFixedAnchor, false);
-    anchor->numLeft = SpriteChild(t, "numLeft", {0.1f, 0.1f, 1.0f}, Color::white(), false);
-    anchor->numRight = SpriteChild(t, "numRight", {0.1f, 0.1f, 1.0f}, Color::white(), false);
-    anchor->highlightObject = SpriteChild(t, "highlight", {0.36f, 0.36f, 1.0f}, Color::white(), false);
+    anchor->outlineNormalTop = PieceLooks::SpriteChild(o, "outlineNormalTop", {}, {0.28f, 0.14f, 1.0f}, Color::white(), true);
+    anchor->outlineNormalBottom = PieceLooks::SpriteChild(o, "outlineNormalBottom", {}, {0.28f, 0.14f, 1.0f}, Color::white(), true);
+    anchor->outlineStaticTop = PieceLooks::SpriteChild(o, "outlineStaticTop", {}, {0.28f, 0.14f, 1.0f}, Color::white(), false);
+    anchor->outlineStaticBottom = PieceLooks::SpriteChild(o, "outlineStaticBottom", {}, {0.28f, 0.14f, 1.0f}, Color::white(), false);
+    anchor->fillNormalTop = PieceLooks::SpriteChild(t, "fillNormalTop", {}, half, Color::white(), true);
+    anchor->fillNormalBottom = PieceLooks::SpriteChild(t, "fillNormalBottom", {}, half, Color::white(), true);
+    anchor->fillStaticTop = PieceLooks::SpriteChild(t, "fillStaticTop", {}, half, kFixedAnchor, false);
+    anchor->fillStaticBottom = PieceLooks::SpriteChild(t, "fillStaticBottom", {}, half, kFixedAnchor, false);
+    anchor->numLeft = PieceLooks::SpriteChild(t, "numLeft", {}, {0.1f, 0.1f, 1.0f}, Color::white(), false);
+    anchor->numRight = PieceLooks::SpriteChild(t, "numRight", {}, {0.1f, 0.1f, 1.0f}, Color::white(), false);
+    anchor->highlightObject = PieceLooks::SpriteChild(t, "highlight", {}, {0.36f, 0.36f, 1.0f}, Color::white(), false);
 
     GameObject* hover = GameObject::Create("hover", t);
     hover->AddComponent<AnchorEditorHoverEffect>()->hoverEffect =
-        SpriteChild(hover->transform(), "hoverEffect", {0.32f, 0.32f, 1.0f}, Color{1, 1, 1, 0.5f}, false);
+        PieceLooks::SpriteChild(hover->transform(), "hoverEffect", {}, {0.32f, 0.32f, 1.0f}, Color{1, 1, 1, 0.5f}, false);
     // The highlighter moves its own object to its layer; the anchor itself must stay on "Anchors".
     GameObject::Create("pathHighlighter", t)->AddComponent<AnchorPathHighliter>();
-    PutOnLayer(root, "Anchors");
+    PieceLooks::PutOnLayer(root, "Anchors", true);
     return root;
 }
 
@@ -123,14 +85,10 @@ template <typename Piece>
 GameObject* MakeDistancePiece(Transform* parent, std::string name, Color color, float thickness) {
     GameObject* root = GameObject::Create(std::move(name), parent);
     auto* piece = root->AddComponent<Piece>();
-    GameObject* mesh = GameObject::Create("mesh", root->transform());
-    static const std::shared_ptr<Mesh> bar = UnitBar(thickness);
-    static const std::shared_ptr<Material> material = BridgeMaterial(color);
-    mesh->AddComponent<MeshFilter>()->SetSharedMesh(bar);
-    mesh->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    GameObject* mesh = PieceLooks::MeshChild(root->transform(), "mesh", PieceLooks::UnitBar(thickness), color);
     piece->meshObject = mesh;
     piece->stressMeshObject = mesh;
-    piece->highlightObject = SpriteChild(root->transform(), "highlight", {1.0f, thickness * 2.0f, 1.0f}, Color::white(), false);
+    piece->highlightObject = PieceLooks::SpriteChild(root->transform(), "highlight", {}, {1.0f, thickness * 2.0f, 1.0f}, Color::white(), false);
     return root;
 }
 
@@ -158,12 +116,14 @@ void PieceTemplates::EnsureRegistered() {
         if (!TemplateRegistry::Has(e.name)) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
     RoadAndChooserTemplates::EnsureRegistered();
     RopeAndDebrisTemplates::EnsureRegistered();
+    PistonAndSuspensionTemplates::EnsureRegistered();
 }
 
 void PieceTemplates::RegisterAll() {
     for (auto& e : Entries()) TemplateRegistry::Register(std::string(e.name), std::move(e.factory));
     RoadAndChooserTemplates::RegisterAll();
     RopeAndDebrisTemplates::RegisterAll();
+    PistonAndSuspensionTemplates::RegisterAll();
 }
 
 std::string_view PieceTemplates::TemplateNameForBrush(WorldBehaviourScript::BrushType brush) {

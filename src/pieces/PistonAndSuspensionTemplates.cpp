@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "pieces/PieceLooks.h"
 #include "pieces/BridgeLayers.h"
 #include "pieces/BrokenPieceScript.h"
 #include "pieces/PistonBehaviourScript.h"
@@ -39,83 +40,40 @@ constexpr Color kCable{0.6f, 0.63f, 0.66f, 1.0f};
 constexpr float kPistonThickness = 0.16f;
 constexpr float kSegmentThickness = 0.05f;
 
-std::shared_ptr<Sprite> UnitSprite() {
-    static std::shared_ptr<Sprite> sprite = [] {
-        auto texture = Texture2D::whiteTexture();
-        return Sprite::Create(texture, {}, {0.5f, 0.5f}, static_cast<float>(texture->width()));
-    }();
-    return sprite;
-}
-
-// One unit along x, centred on the origin: the pieces stretch it to their length.
-std::shared_ptr<Mesh> UnitBar(float thickness) {
-    auto mesh = std::make_shared<Mesh>();
-    const float h = thickness / 2.0f;
-    mesh->SetVertices({{-0.5f, -h, 0.0f}, {0.5f, -h, 0.0f}, {0.5f, h, 0.0f}, {-0.5f, h, 0.0f}});
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-GameObject* MeshChild(Transform* parent, const std::shared_ptr<Mesh>& mesh, Color color) {
-    GameObject* go = GameObject::Create("mesh", parent);
-    auto material = std::make_shared<Material>("Game/Bridge");
-    material->SetColor(color);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-    return go;
-}
-
-GameObject* SpriteChild(Transform* parent, std::string name, Vector3 position, Vector3 scale, Color color, bool active) {
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    auto* sprite = go->AddComponent<SpriteRenderer>();
-    sprite->SetSprite(UnitSprite());
-    sprite->SetColor(color);
-    go->transform()->SetLocalPosition(position);
-    go->transform()->SetLocalScale(scale);
-    go->SetActive(active);
-    return go;
-}
-
-void PutOnLayer(GameObject* go, std::string_view layerName) {
-    BridgeLayers::EnsureNamed();
-    if (int layer = LayerMask::NameToLayer(layerName); layer >= 0) go->SetLayer(layer);
-}
-
 // A trigger disc the world controller's pointer query finds; nothing collides with it.
 void AddHandleCollider(GameObject* go, std::string_view layer) {
     auto* disc = go->AddComponent<CircleCollider2D>();
     disc->SetRadius(T::kHandleRadius);
     disc->SetIsTrigger(true);
-    PutOnLayer(go, layer);
+    PieceLooks::PutOnLayer(go, layer);
 }
 
 GameObject* MakePiston(Transform* parent) {
-    static const std::shared_ptr<Mesh> bar = UnitBar(kPistonThickness);
+    static const std::shared_ptr<Mesh> bar = PieceLooks::UnitBar(kPistonThickness);
     GameObject* root = GameObject::Create("Piston", parent);
     auto* piston = root->AddComponent<PistonBehaviourScript>();
     Transform* t = root->transform();
-    GameObject* mesh = MeshChild(t, bar, kHydraulic);
+    GameObject* mesh = PieceLooks::MeshChild(t, "mesh", bar, kHydraulic);
     piston->meshObject = mesh;
     piston->stressMeshObject = mesh;
     piston->highlightObject =
-        SpriteChild(t, "highlight", {}, {1.0f, kPistonThickness * 2.0f, 1.0f}, Color::white(), false);
+        PieceLooks::SpriteChild(t, "highlight", {}, {1.0f, kPistonThickness * 2.0f, 1.0f}, Color::white(), false);
 
     // The extender's sprite starts at its object, which sits at the B end, so its x scale is the
     // planned change of length in either direction.
     GameObject* extender = GameObject::Create("extender", t);
-    SpriteChild(extender->transform(), "sprite", {0.5f, 0.0f, 0.0f}, {1.0f, kPistonThickness, 1.0f}, kExtender, true);
+    PieceLooks::SpriteChild(extender->transform(), "sprite", {0.5f, 0.0f, 0.0f}, {1.0f, kPistonThickness, 1.0f}, kExtender, true);
     extender->transform()->SetLocalScale(Vector3{0.0f, 1.0f, 1.0f});
     piston->extender = extender;
-    piston->extenderPreview = SpriteChild(t, "extenderPreview", {}, {2.0f, 0.04f, 1.0f}, kGuide, false);
-    piston->pinionA = SpriteChild(t, "pinionA", {}, {0.14f, 0.14f, 1.0f}, kHydraulic, false);
-    piston->pinionB = SpriteChild(t, "pinionB", {}, {0.14f, 0.14f, 1.0f}, kHydraulic, false);
+    piston->extenderPreview = PieceLooks::SpriteChild(t, "extenderPreview", {}, {2.0f, 0.04f, 1.0f}, kGuide, false);
+    piston->pinionA = PieceLooks::SpriteChild(t, "pinionA", {}, {0.14f, 0.14f, 1.0f}, kHydraulic, false);
+    piston->pinionB = PieceLooks::SpriteChild(t, "pinionB", {}, {0.14f, 0.14f, 1.0f}, kHydraulic, false);
 
     // At rate 1 for the range of 1 a new handle starts with; start-up moves it to this length.
     GameObject* handle = GameObject::Create("pistonSlider", t);
     handle->transform()->SetLocalPosition(Vector3{0.5f, 0.0f, PistonBehaviourScript::kHandleZ});
     const float d = T::kHandleRadius * 2.0f;
-    SpriteChild(handle->transform(), "knob", {}, {d, d, 1.0f}, kHandle, true);
+    PieceLooks::SpriteChild(handle->transform(), "knob", {}, {d, d, 1.0f}, kHandle, true);
     auto* slider = handle->AddComponent<PistonSliderComponent>();
     slider->piston = piston;
     // Each arrow is its tip, turned by the sign of its x scale.
@@ -125,16 +83,16 @@ GameObject* MakePiston(Transform* parent) {
         *arrow = go;
     }
     for (const auto* arrow : {&slider->leftArrowSprite, &slider->rightArrowSprite})
-        SpriteChild((*arrow)->transform(), "tip", {0.06f, 0.0f, 0.0f}, {0.12f, 0.06f, 1.0f}, kHandle, true);
+        PieceLooks::SpriteChild((*arrow)->transform(), "tip", {0.06f, 0.0f, 0.0f}, {0.12f, 0.06f, 1.0f}, kHandle, true);
     AddHandleCollider(handle, "PistonSlider");
     piston->pistonSlider = slider;
     return root;
 }
 
 GameObject* MakePistonBroken(Transform* parent) {
-    static const std::shared_ptr<Mesh> bar = UnitBar(kPistonThickness);
+    static const std::shared_ptr<Mesh> bar = PieceLooks::UnitBar(kPistonThickness);
     GameObject* root = GameObject::Create("PistonBroken", parent);
-    MeshChild(root->transform(), bar, kBrokenHydraulic);
+    PieceLooks::MeshChild(root->transform(), "mesh", bar, kBrokenHydraulic);
     root->AddComponent<BrokenPieceScript>();
     return root;
 }
@@ -144,7 +102,7 @@ GameObject* MakeSuspension(Transform* parent) {
     auto* arc = root->AddComponent<SuspensionBehaviourScript>();
     GameObject* handle = GameObject::Create("movingHandle", root->transform());
     const float d = T::kHandleRadius * 2.0f;
-    SpriteChild(handle->transform(), "knob", {}, {d, d, 1.0f}, kHandle, true);
+    PieceLooks::SpriteChild(handle->transform(), "knob", {}, {d, d, 1.0f}, kHandle, true);
     handle->AddComponent<SuspensionMoveHandleComponent>()->_suspension = root;
     AddHandleCollider(handle, "SuspensionHandle");
     // Hidden until the world controller has made the chain (and never in the tutorial).
@@ -154,14 +112,14 @@ GameObject* MakeSuspension(Transform* parent) {
 }
 
 GameObject* MakeSuspensionSegment(Transform* parent) {
-    static const std::shared_ptr<Mesh> bar = UnitBar(kSegmentThickness);
+    static const std::shared_ptr<Mesh> bar = PieceLooks::UnitBar(kSegmentThickness);
     GameObject* root = GameObject::Create("SuspensionSegment", parent);
     auto* segment = root->AddComponent<SuspensionSegmentBehaviorScript>();
-    GameObject* mesh = MeshChild(root->transform(), bar, kCable);
+    GameObject* mesh = PieceLooks::MeshChild(root->transform(), "mesh", bar, kCable);
     segment->meshObject = mesh;
     segment->stressMeshObject = mesh;
     segment->highlightObject =
-        SpriteChild(root->transform(), "highlight", {}, {1.0f, kSegmentThickness * 3.0f, 1.0f}, Color::white(), false);
+        PieceLooks::SpriteChild(root->transform(), "highlight", {}, {1.0f, kSegmentThickness * 3.0f, 1.0f}, Color::white(), false);
     return root;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "pieces/PieceLooks.h"
 #include "pieces/BridgeLayers.h"
 #include "pieces/BrokenPieceScript.h"
 #include "pieces/JointSplitChooser.h"
@@ -32,36 +33,12 @@ constexpr Color kBrokenAsphalt{0.18f, 0.18f, 0.19f, 1.0f};
 constexpr Color kDigitInk{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr int kDigitTextureSize = 16;
 
-// One unit along x, centred on the origin: the road stretches its whole object to its length.
-std::shared_ptr<Mesh> UnitBar(float thickness) {
-    auto mesh = std::make_shared<Mesh>();
-    const float h = thickness / 2.0f;
-    mesh->SetVertices({{-0.5f, -h, 0.0f}, {0.5f, -h, 0.0f}, {0.5f, h, 0.0f}, {-0.5f, h, 0.0f}});
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-void PutOnLayer(GameObject* go, std::string_view layerName) {
-    BridgeLayers::EnsureNamed();
-    if (int layer = LayerMask::NameToLayer(layerName); layer >= 0) go->SetLayer(layer);
-}
-
-GameObject* MeshChild(Transform* parent, const char* name, const std::shared_ptr<Mesh>& mesh, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto material = std::make_shared<Material>("Game/Bridge");
-    material->SetColor(color);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-    return go;
-}
-
 GameObject* MakeRoad(Transform* parent) {
-    static const std::shared_ptr<Mesh> deck = UnitBar(T::kDeckThickness);
+    static const std::shared_ptr<Mesh> deck = PieceLooks::UnitBar(T::kDeckThickness);
     GameObject* root = GameObject::Create("Road", parent);
     root->SetTag("UserRoad");
     auto* road = root->AddComponent<RoadNewBehaviourScript>();
-    GameObject* mesh = MeshChild(root->transform(), "mesh", deck, kAsphalt);
+    GameObject* mesh = PieceLooks::MeshChild(root->transform(), "mesh", deck, kAsphalt);
     road->meshObject = mesh;
     road->stressMeshObject = mesh;
     GameObject* highlight = GameObject::Create("highlight", root->transform());
@@ -72,15 +49,15 @@ GameObject* MakeRoad(Transform* parent) {
     highlight->SetActive(false);
     road->highlightObject = highlight;
     root->AddComponent<BoxCollider2D>()->SetSize(Vector2{1.0f, T::kDeckThickness});
-    PutOnLayer(root, "Road");
+    PieceLooks::PutOnLayer(root, "Road");
     BridgeLayers::ApplyCollisionRules();
     return root;
 }
 
 GameObject* MakeRoadBroken(Transform* parent) {
-    static const std::shared_ptr<Mesh> deck = UnitBar(T::kDeckThickness);
+    static const std::shared_ptr<Mesh> deck = PieceLooks::UnitBar(T::kDeckThickness);
     GameObject* root = GameObject::Create("RoadBroken", parent);
-    MeshChild(root->transform(), "mesh", deck, kBrokenAsphalt);
+    PieceLooks::MeshChild(root->transform(), "mesh", deck, kBrokenAsphalt);
     root->AddComponent<BrokenPieceScript>();
     return root;
 }
@@ -125,7 +102,7 @@ GameObject* MakeSplitJointChooser(Transform* parent) {
     auto* collider = root->AddComponent<CircleCollider2D>();
     collider->SetRadius(T::kChooserRadius);
     collider->SetIsTrigger(true);
-    PutOnLayer(root, "SplitJointChooser");
+    PieceLooks::PutOnLayer(root, "SplitJointChooser");
     return root;
 }
 

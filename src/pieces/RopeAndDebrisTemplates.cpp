@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "pieces/PieceLooks.h"
 #include "pieces/BrokenPieceScript.h"
 #include "pieces/CableStrongBehaviourScript.h"
 #include "pieces/RopeBehaviourScript.h"
@@ -36,34 +37,13 @@ constexpr Look kWoodDebris{{0.86f, 0.52f, 0.04f, 1.0f}, 0.12f};
 constexpr Look kSteelDebris{{0.55f, 0.57f, 0.62f, 1.0f}, 0.16f};
 
 // One unit along x, centred on the origin: whoever owns it stretches it to a length.
-std::shared_ptr<Mesh> UnitBar(float thickness) {
-    auto mesh = std::make_shared<Mesh>();
-    float h = thickness / 2.0f;
-    mesh->SetVertices({{-0.5f, -h, 0.0f}, {0.5f, -h, 0.0f}, {0.5f, h, 0.0f}, {-0.5f, h, 0.0f}});
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
 
 GameObject* Bar(std::string name, Transform* parent, Look look) {
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    auto material = std::make_shared<Material>("Game/Bridge");
-    material->SetColor(look.color);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(UnitBar(look.thickness));
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-    return go;
+    return PieceLooks::MeshChild(parent, std::move(name), PieceLooks::UnitBar(look.thickness), look.color);
 }
 
 GameObject* Highlight(Transform* parent, float thickness) {
-    static const std::shared_ptr<Sprite> sprite = [] {
-        auto texture = Texture2D::whiteTexture();
-        return Sprite::Create(texture, {}, {0.5f, 0.5f}, static_cast<float>(texture->width()));
-    }();
-    GameObject* go = GameObject::Create("highlight", parent);
-    go->AddComponent<SpriteRenderer>()->SetSprite(sprite);
-    go->transform()->SetLocalScale({1.0f, thickness * 3.0f, 1.0f});
-    go->SetActive(false);
-    return go;
+    return PieceLooks::SpriteChild(parent, "highlight", {}, {1.0f, thickness * 3.0f, 1.0f}, Color::white(), false);
 }
 
 template <typename Piece>

@@ -84,8 +84,6 @@ int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
 
 void WorldBehaviourScript::Awake() {
     PieceTemplates::EnsureRegistered();
-    RopeAndDebrisTemplates::EnsureRegistered();
-    PistonAndSuspensionTemplates::EnsureRegistered();
     Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
 }
 

@@ -69,9 +69,9 @@ TEST_F(Templates, EveryTemplateBuildsADrawableTreeWithoutComplaint) {
 }
 
 // The pieces stretch their mesh child to their length, so the template's must be one unit along x,
-// centred on the piece.
+// centred on the piece. (A suspension arc draws nothing itself: its segments do.)
 TEST_F(Templates, PiecesAndDebrisHaveAUnitLongMeshChild) {
-    for (const char* name : {"road", "segment", "segmentStrong", "piston", "rope", "cableStrong", "suspension",
+    for (const char* name : {"road", "segment", "segmentStrong", "piston", "rope", "cableStrong",
                              "suspensionSegment", "staticRoad", "roadBroken", "segmentBroken", "segmentStrongBroken",
                              "pistonBroken", "ropeBroken", "cableStrongBroken"}) {
         GameObject* go = Prefab{name}.Instantiate();
