@@ -293,18 +293,24 @@ bool InputField::OnKey(const UiKeyEvent& e) {
             if (Insert("\n")) changed = true;
             break;
         }
+    {
+        // A submit handler may close the dialog the field sits in, this field included.
+        Handle<InputField> self = this;
         onSubmit_.Invoke(text_);
-        DeactivateInputField();
+        if (self) DeactivateInputField();
         return true;
-    case UiKey::Escape:
+    }
+    case UiKey::Escape: {
+        Handle<InputField> self = this;
         if (text_ != original_) {
             text_ = original_;
             caret_ = anchor_ = text_.size();
             UpdateLabel();
             onValueChanged_.Invoke(text_);
         }
-        DeactivateInputField();
+        if (self) DeactivateInputField();
         return true;
+    }
     case UiKey::A:
         if (ctrl) {
             anchor_ = 0;

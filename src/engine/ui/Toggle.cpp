@@ -49,7 +49,10 @@ void Toggle::Set(bool value, bool notify) {
         if (!anotherOn) return;
     }
     isOn_ = value;
+    Handle<Toggle> self = this;
     if (inLiveGroup && isOn_) g->NotifyToggleOn(this, notify);
+    // The others' listeners may have destroyed this toggle.
+    if (!self) return;
     PlayEffect(toggleTransition_ == ToggleTransition::None);
     if (notify) onValueChanged_.Invoke(isOn_);
 }

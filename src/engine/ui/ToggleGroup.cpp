@@ -24,9 +24,12 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
     return out;
 }
 
+// The listeners told below may destroy toggles of the group: each one is looked at through its handle.
 void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback) {
-    for (Toggle* other : toggles()) {
-        if (other == t || !other->isOn()) continue;
+    const std::vector<Handle<Toggle>> snapshot = toggles_;
+    for (const Handle<Toggle>& h : snapshot) {
+        Toggle* other = h.get();
+        if (!other || other == t || !other->isOn()) continue;
         other->isOn_ = false;
         other->PlayEffect(other->toggleTransition() == Toggle::ToggleTransition::None);
         if (sendCallback) other->onValueChanged().Invoke(false);
@@ -49,8 +52,10 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
 }
 
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    for (Toggle* t : toggles()) {
-        if (!t->isOn()) continue;
+    const std::vector<Handle<Toggle>> snapshot = toggles_;
+    for (const Handle<Toggle>& h : snapshot) {
+        Toggle* t = h.get();
+        if (!t || !t->isOn()) continue;
         t->isOn_ = false;
         t->PlayEffect(t->toggleTransition() == Toggle::ToggleTransition::None);
         if (sendCallback) t->onValueChanged().Invoke(false);

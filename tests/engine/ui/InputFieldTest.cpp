@@ -167,6 +167,29 @@ TEST_F(InputFieldTest, ReportsChangesEndOfEditAndSubmit) {
     EXPECT_EQ(field->text(), "q");
 }
 
+TEST_F(InputFieldTest, AFieldItsOwnHandlerClosesIsLeftAlone) {
+    // Return submits and Escape puts back the empty text: either handler closes the dialog.
+    for (int key : {UiKey::Return, UiKey::Escape}) {
+        SCOPED_TRACE(key);
+        RectTransform* dialog = RectTransform::Create("Dialog", root);
+        InputField* f = DefaultControls::CreateInputField(dialog, "name");
+        auto close = [dialog](const std::string&) { DestroyImmediate(dialog->gameObject()); };
+        auto closeWhenEmpty = [dialog](const std::string& s) {
+            if (s.empty()) DestroyImmediate(dialog->gameObject());
+        };
+        if (key == UiKey::Return)
+            f->onSubmit().AddListener(close);
+        else
+            f->onValueChanged().AddListener(closeWhenEmpty);
+        f->ActivateInputField();
+        Type("a");
+        Key(key);
+        EXPECT_EQ(GameObject::Find("Dialog"), nullptr);
+        EXPECT_FALSE(events().isKeyboardCaptured());
+        Type("b");
+    }
+}
+
 TEST_F(InputFieldTest, FocusFollowsThePointerAndSwallowsKeys) {
     std::vector<std::string> ended;
     field->onEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });

@@ -132,6 +132,27 @@ TEST_F(WidgetTest, TogglesInAGroupSwitchEachOtherOff) {
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
+TEST_F(WidgetTest, AToggleListenerMayDestroyTheGroupsOtherToggles) {
+    auto* group = root->gameObject()->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> t;
+    for (int i = 0; i < 3; ++i) {
+        t.push_back(Placed(DefaultControls::CreateToggle(root, "T" + std::to_string(i)), 100.0f + 200 * i, 100, 160, 24));
+        t.back()->SetIsOnWithoutNotify(i == 0);
+        t.back()->SetGroup(group);
+    }
+    // Switching the first off tears down the other two, the one being switched on included.
+    std::vector<std::string> log;
+    t[0]->onValueChanged().AddListener([&](bool on) {
+        log.push_back(on ? "0+" : "0-");
+        DestroyImmediate(t[1]->gameObject());
+        DestroyImmediate(t[2]->gameObject());
+    });
+    events().Click(Centre(t[1]));
+    EXPECT_EQ(log, std::vector<std::string>{"0-"});
+    EXPECT_FALSE(t[0]->isOn());
+    EXPECT_EQ(group->toggles(), std::vector<Toggle*>{t[0]});
+}
+
 TEST_F(WidgetTest, ToggleGroupStartsWithOneOn) {
     auto* group = root->gameObject()->AddComponent<ToggleGroup>();
     Toggle* a = DefaultControls::CreateToggle(root, "A");
