@@ -22,15 +22,15 @@
 #include "pieces/ExplodeAnchorOnCollision.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
+
+using detail::SetShown;
+
 namespace {
 
 using Type = BaseGamePiece::ObjectType;
-
-void SetShown(const Handle<GameObject>& go, bool value) {
-    if (GameObject* g = go.get()) g->SetActive(value);
-}
 
 BaseConnectingPiece* ConnectingPieceOf(const Handle<GameObject>& go) {
     GameObject* g = go.get();

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/SplitJointChoosers.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
 namespace {
@@ -216,6 +217,25 @@ void BaseConnectingPiece::ClearPropertyBlockContrast() {
 
 int32_t BaseConnectingPiece::GetSplitJointIndexForAnchor(GameObject* anchor) const {
     return SplitJointChoosers::GetIndexForAnchor(*this, anchor);
+}
+
+void BaseConnectingPiece::PickSimulationAnchors() {
+    AnchorBehaviourScript* a = detail::AnchorOf(anchorA);
+    AnchorBehaviourScript* b = detail::AnchorOf(anchorB);
+    simulationAnchorA = a ? a->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorA.get())) : nullptr;
+    simulationAnchorB = b ? b->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorB.get())) : nullptr;
+}
+
+void BaseConnectingPiece::RecordSplitHalves(ObjectSaveParameters& p) const {
+    if (const AnchorBehaviourScript* a = detail::AnchorOf(anchorA); a && a->shouldSplitForDrawBridge)
+        p.splitAID = GetSplitJointIndexForAnchor(anchorA.get());
+    if (const AnchorBehaviourScript* b = detail::AnchorOf(anchorB); b && b->shouldSplitForDrawBridge)
+        p.splitBID = GetSplitJointIndexForAnchor(anchorB.get());
+}
+
+void BaseConnectingPiece::RecordParent(ObjectSaveParameters& p) const {
+    if (GameObject* parent = parentObject.get())
+        if (auto* piece = parent->GetComponent<BaseGamePiece>()) p.parentID = piece->objectID;
 }
 
 void BaseConnectingPiece::AddSplitJointChooserForAnchor(GameObject* anchor, int32_t index, bool visible) {

@@ -96,6 +96,12 @@ public:
     static constexpr float kHighlightErrorSeconds = 0.2f;
 
 protected:
+    // The anchors, or the split halves the choosers name, that this run's joints join.
+    void PickSimulationAnchors();
+    // A save names the half only for an end at a split anchor; other ends keep the default.
+    void RecordSplitHalves(ObjectSaveParameters& p) const;
+    // Pieces made by another piece (an arc's segments) name it in their save.
+    void RecordParent(ObjectSaveParameters& p) const;
     // Distance of the simulation anchors in the plane; 0 without both.
     float SimulationAnchorDistance() const;
     void ApplyPropertyBlock();

@@ -7,16 +7,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
-namespace {
 
-AnchorBehaviourScript* AnchorOf(const Handle<GameObject>& go) {
-    GameObject* g = go.get();
-    return g ? g->GetComponent<AnchorBehaviourScript>() : nullptr;
-}
-
-}  // namespace
+using detail::AnchorOf;
 
 void BaseDistancePiece::Start() {
     BaseConnectingPiece::Start();
@@ -51,19 +46,14 @@ std::optional<BaseGamePiece::ObjectSaveParameters> BaseDistancePiece::GetSavePar
     AnchorBehaviourScript* b = AnchorOf(anchorB);
     if (!a || !b) return std::nullopt;
     ObjectSaveParameters p(objectID, a->objectID, b->objectID, origin, static_cast<int32_t>(objectType));
-    if (GameObject* parent = parentObject.get())
-        if (auto* piece = parent->GetComponent<BaseGamePiece>()) p.parentID = piece->objectID;
-    if (a->shouldSplitForDrawBridge) p.splitAID = GetSplitJointIndexForAnchor(anchorA.get());
-    if (b->shouldSplitForDrawBridge) p.splitBID = GetSplitJointIndexForAnchor(anchorB.get());
+    RecordParent(p);
+    RecordSplitHalves(p);
     return p;
 }
 
 void BaseDistancePiece::StartSimulation() {
     BaseConnectingPiece::StartSimulation();
-    AnchorBehaviourScript* a = AnchorOf(anchorA);
-    AnchorBehaviourScript* b = AnchorOf(anchorB);
-    simulationAnchorA = a ? a->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorA.get())) : nullptr;
-    simulationAnchorB = b ? b->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorB.get())) : nullptr;
+    PickSimulationAnchors();
 
     GameObject* simA = simulationAnchorA.get();
     GameObject* simB = simulationAnchorB.get();

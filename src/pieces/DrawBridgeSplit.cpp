@@ -29,25 +29,18 @@
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/SplitJointChoosers.h"
+#include "pieces/detail/PieceLookups.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
+
+using detail::AnchorOf;
+using detail::DestroyNow;
+using detail::SetShown;
+
 namespace {
 
-void SetShown(const Handle<GameObject>& go, bool value) {
-    if (GameObject* g = go.get()) g->SetActive(value);
-}
-
-AnchorBehaviourScript* AnchorOf(GameObject* go) { return go ? go->GetComponent<AnchorBehaviourScript>() : nullptr; }
-
 AnchorBehaviourScript* TwinOf(const AnchorBehaviourScript& anchor) { return AnchorOf(anchor.splitAnchorForDrawBridge.get()); }
-
-template <typename T>
-void DestroyNow(Handle<T>& h) {
-    // At once: a joint or body left until the frame ends could still act in a physics step.
-    if (T* obj = h.get()) DestroyImmediate(obj);
-    h.reset();
-}
 
 // The half-choosing stages shared by the pieces' default and the legacy spring piece: m is the x
 // that tells which side of the anchor the piece lies on.
@@ -277,13 +270,7 @@ void DrawBridgeSplit::FlashHinge(AnchorBehaviourScript& half) {
 
 void DrawBridgeSplit::CreateFilterLine(AnchorBehaviourScript& anchor) {
     if (GameObject* old = anchor.filterLine.get()) Destroy(old);
-    GameObject* go = GameObject::Create(std::string(kFilterLineName), anchor.transform());
-    auto* line = go->AddComponent<LineRenderer>();
-    line->SetLineType(LineType::Discrete);
-    line->SetWidth(kFilterLineWidth);
-    line->SetTexture(PrefabAssets::Shared().lineTextureDashed);
-    line->SetTextureScale(kFilterLineTextureScale);
-    if (int layer = LayerMask::NameToLayer("Default"); layer >= 0) go->SetLayer(layer);
+    GameObject* go = detail::CreateDashedFilterLine(kFilterLineName, anchor.transform(), kFilterLineWidth, kFilterLineTextureScale);
     anchor.filterLine = go;
     DrawFilterLine(anchor);
     go->SetActive(false);

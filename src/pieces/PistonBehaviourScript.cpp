@@ -23,11 +23,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/PistonSliderComponent.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
+
+using detail::AnchorOf;
+using detail::BodyOf;
+using detail::DestroyNow;
+using detail::SetShown;
+
 namespace {
 
 constexpr std::string_view kFilterLineName = "PistonFilter";
@@ -37,28 +43,10 @@ constexpr float kFilterLineWidth = 4.0f;
 constexpr float kFilterLineTextureScale = 8.0f;
 constexpr float kSelectedWidthFactor = 40.0f;
 
-AnchorBehaviourScript* AnchorOf(const Handle<GameObject>& go) {
-    GameObject* g = go.get();
-    return g ? g->GetComponent<AnchorBehaviourScript>() : nullptr;
-}
-
-Rigidbody2D* BodyOf(GameObject* go) { return go ? go->GetComponent<Rigidbody2D>() : nullptr; }
-
 // The angle from (1, 0) to d, negative below the x axis.
 float PlaneAngle(Vector2 d) {
     float angle = Vector2::Angle(Vector2::right(), d);
     return d.y < 0.0f ? -angle : angle;
-}
-
-template <typename T>
-void DestroyNow(Handle<T>& h) {
-    // At once: a joint or body left to the end of the frame could still act in a physics step.
-    if (T* obj = h.get()) DestroyImmediate(obj);
-    h.reset();
-}
-
-void SetShown(const Handle<GameObject>& go, bool value) {
-    if (GameObject* g = go.get()) g->SetActive(value);
 }
 
 void SetPlanePosition(const Handle<GameObject>& go, Vector2 p) {
@@ -223,10 +211,8 @@ std::optional<BaseGamePiece::ObjectSaveParameters> PistonBehaviourScript::GetSav
     if (!a || !b) return std::nullopt;
     ObjectSaveParameters p(objectID, a->objectID, b->objectID, origin, static_cast<int32_t>(ObjectType::Piston));
     p.rate = GetRate();
-    if (GameObject* parent = parentObject.get())
-        if (auto* piece = parent->GetComponent<BaseGamePiece>()) p.parentID = piece->objectID;
-    if (a->shouldSplitForDrawBridge) p.splitAID = GetSplitJointIndexForAnchor(anchorA.get());
-    if (b->shouldSplitForDrawBridge) p.splitBID = GetSplitJointIndexForAnchor(anchorB.get());
+    RecordParent(p);
+    RecordSplitHalves(p);
     return p;
 }
 
@@ -236,13 +222,7 @@ Color PistonBehaviourScript::GetBrokenColor() { return Color{100.0f / 255.0f, 12
 
 void PistonBehaviourScript::CreateFilterLine() {
     if (GameObject* old = filterLine.get()) Destroy(old);
-    GameObject* go = GameObject::Create(std::string(kFilterLineName), transform());
-    auto* line = go->AddComponent<LineRenderer>();
-    line->SetLineType(LineType::Discrete);
-    line->SetWidth(kFilterLineWidth);
-    line->SetTexture(PrefabAssets::Shared().lineTextureDashed);
-    line->SetTextureScale(kFilterLineTextureScale);
-    if (int layer = LayerMask::NameToLayer("Default"); layer >= 0) go->SetLayer(layer);
+    GameObject* go = detail::CreateDashedFilterLine(kFilterLineName, transform(), kFilterLineWidth, kFilterLineTextureScale);
     filterLine = go;
     DrawFilterLine();
     go->SetActive(false);
@@ -308,10 +288,7 @@ void PistonBehaviourScript::StartSimulation() {
     BaseConnectingPiece::StartSimulation();
     RefitCollider();
     phase = false;
-    AnchorBehaviourScript* a = AnchorOf(anchorA);
-    AnchorBehaviourScript* b = AnchorOf(anchorB);
-    simulationAnchorA = a ? a->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorA.get())) : nullptr;
-    simulationAnchorB = b ? b->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorB.get())) : nullptr;
+    PickSimulationAnchors();
 
     const float length = CurrentAnchorDistance();
     motorSpeed = kSpeedPerLength * length;

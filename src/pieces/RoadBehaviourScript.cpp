@@ -14,27 +14,14 @@
 #include "levels/LevelManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/RoadNewBehaviourScript.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
-namespace {
 
-AnchorBehaviourScript* AnchorOf(GameObject* go) { return go ? go->GetComponent<AnchorBehaviourScript>() : nullptr; }
-
-Rigidbody2D* BodyOf(GameObject* go) { return go ? go->GetComponent<Rigidbody2D>() : nullptr; }
-
-std::string CurrentLevelName() {
-    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
-    return level ? level->levelName : std::string();
-}
-
-template <typename T>
-void DestroyNow(Handle<T>& h) {
-    // At once: a hinge left to the end of the frame could still act in a physics step.
-    if (T* obj = h.get()) DestroyImmediate(obj);
-    h.reset();
-}
-
-}  // namespace
+using detail::AnchorOf;
+using detail::BodyOf;
+using detail::CurrentLevelName;
+using detail::DestroyNow;
 
 RoadBehaviourScript::RoadBehaviourScript() { objectType = ObjectType::Road; }
 
@@ -47,8 +34,7 @@ std::optional<BaseGamePiece::ObjectSaveParameters> RoadBehaviourScript::GetSaveP
     AnchorBehaviourScript* a = AnchorOf(anchorA.get());
     AnchorBehaviourScript* b = AnchorOf(anchorB.get());
     ObjectSaveParameters p(objectID, a ? a->objectID : -1, b ? b->objectID : -1, origin, static_cast<int32_t>(objectType));
-    if (a && a->shouldSplitForDrawBridge) p.splitAID = GetSplitJointIndexForAnchor(anchorA.get());
-    if (b && b->shouldSplitForDrawBridge) p.splitBID = GetSplitJointIndexForAnchor(anchorB.get());
+    RecordSplitHalves(p);
     return p;
 }
 
@@ -89,10 +75,7 @@ void RoadBehaviourScript::StartSimulation() {
     maxStressA = 0.0f;
     maxStressB = 0.0f;
 
-    AnchorBehaviourScript* a = AnchorOf(anchorA.get());
-    AnchorBehaviourScript* b = AnchorOf(anchorB.get());
-    simulationAnchorA = a ? a->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorA.get())) : nullptr;
-    simulationAnchorB = b ? b->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorB.get())) : nullptr;
+    PickSimulationAnchors();
     GameObject* simA = simulationAnchorA.get();
     GameObject* simB = simulationAnchorB.get();
 

@@ -16,31 +16,14 @@
 #include "engine/scene/GameObject.h"
 #include "levels/LevelManager.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
-namespace {
 
-AnchorBehaviourScript* AnchorOf(const Handle<GameObject>& go) {
-    GameObject* g = go.get();
-    return g ? g->GetComponent<AnchorBehaviourScript>() : nullptr;
-}
-
-Rigidbody2D* BodyOf(GameObject* go) { return go ? go->GetComponent<Rigidbody2D>() : nullptr; }
-
-// Quiet when no level is loaded (the editor and tests), unlike the catalogue's own name lookup.
-std::string CurrentLevelName() {
-    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
-    return level ? level->levelName : std::string();
-}
-
-template <typename T>
-void DestroyNow(Handle<T>& h) {
-    // At once: the joint must not act in a physics step that may come before the frame ends.
-    if (T* obj = h.get()) DestroyImmediate(obj);
-    h.reset();
-}
-
-}  // namespace
+using detail::AnchorOf;
+using detail::BodyOf;
+using detail::CurrentLevelName;
+using detail::DestroyNow;
 
 RoadNewBehaviourScript::RoadNewBehaviourScript() { objectType = ObjectType::Road; }
 
@@ -71,8 +54,7 @@ std::optional<BaseGamePiece::ObjectSaveParameters> RoadNewBehaviourScript::GetSa
     AnchorBehaviourScript* a = AnchorOf(anchorA);
     AnchorBehaviourScript* b = AnchorOf(anchorB);
     ObjectSaveParameters p(objectID, a ? a->objectID : -1, b ? b->objectID : -1, origin, static_cast<int32_t>(objectType));
-    if (a && a->shouldSplitForDrawBridge) p.splitAID = GetSplitJointIndexForAnchor(anchorA.get());
-    if (b && b->shouldSplitForDrawBridge) p.splitBID = GetSplitJointIndexForAnchor(anchorB.get());
+    RecordSplitHalves(p);
     return p;
 }
 
@@ -84,10 +66,7 @@ void RoadNewBehaviourScript::StartSimulation() {
     WorldBehaviourScript* world = WorldBehaviourScript::Instance();
     breakingPoint += world->RoadReinforceAmount(anchorA.get(), anchorB.get());
 
-    AnchorBehaviourScript* a = AnchorOf(anchorA);
-    AnchorBehaviourScript* b = AnchorOf(anchorB);
-    simulationAnchorA = a ? a->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorA.get())) : nullptr;
-    simulationAnchorB = b ? b->GetSimlationAnchorForIndex(GetSplitJointIndexForAnchor(anchorB.get())) : nullptr;
+    PickSimulationAnchors();
     GameObject* simA = simulationAnchorA.get();
     GameObject* simB = simulationAnchorB.get();
 

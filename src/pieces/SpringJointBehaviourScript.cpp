@@ -8,16 +8,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/detail/PieceLookups.h"
 
 namespace vz::game {
-namespace {
 
-AnchorBehaviourScript* AnchorOf(const Handle<GameObject>& go) {
-    GameObject* g = go.get();
-    return g ? g->GetComponent<AnchorBehaviourScript>() : nullptr;
-}
-
-}  // namespace
+using detail::AnchorOf;
 
 void SpringJointBehaviourScript::Start() {
     BaseConnectingPiece::Start();
@@ -66,8 +61,7 @@ std::optional<BaseGamePiece::ObjectSaveParameters> SpringJointBehaviourScript::G
     AnchorBehaviourScript* b = AnchorOf(anchorB);
     if (!a || !b) return std::nullopt;
     ObjectSaveParameters p(objectID, a->objectID, b->objectID, origin, static_cast<int32_t>(objectType));
-    if (GameObject* parent = parentObject.get())
-        if (auto* piece = parent->GetComponent<BaseGamePiece>()) p.parentID = piece->objectID;
+    RecordParent(p);
     return p;
 }
 
