@@ -1,6 +1,7 @@
 #include "pieces/AnchorBehaviourScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <typeinfo>
 
@@ -298,6 +299,11 @@ int32_t AnchorBehaviourScript::GetAttachedExtraStrengthCount() const {
 
 bool AnchorBehaviourScript::AttemptMoveToNewPosition(Vector2 pos, bool /*snapping*/) {
     if ((isKinematic && !isMovable) || HasSuspensionSegmentsAttached()) return false;
+    // The anchor's position becomes a body's position in the next run.
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+        Log::Warning("Anchor {} refuses a move to a point that is not finite", objectID);
+        return false;
+    }
     if (lastMoveAttemptPosition && *lastMoveAttemptPosition == pos) return false;
     lastMoveAttemptPosition = pos;
     const Vector2 start = PlanePosition(gameObject());

@@ -74,6 +74,17 @@ TEST_F(Moves, RefusedMoves) {
     fixed->isMovable = true;
     EXPECT_TRUE(fixed->AttemptMoveToNewPosition({0.5f, 1.0f}));
 
+    // A drag to a point that is not finite leaves the anchor where it was, grid or no grid.
+    for (bool snap : {true, false}) {
+        world()->snapEnabled = snap;
+        for (Vector2 bad : {Vector2{NAN, 1.0f}, Vector2{0.5f, INFINITY}, Vector2{-INFINITY, NAN}}) {
+            EXPECT_FALSE(fixed->AttemptMoveToNewPosition(bad)) << snap;
+            EXPECT_EQ(At(fixed), (Vector2{0.5f, 1.0f})) << snap;
+            EXPECT_EQ(fixed->origin, (Vector2{0.5f, 1.0f})) << snap;
+        }
+    }
+    world()->snapEnabled = true;
+
     // The same position twice: the second is refused without any change, even when the first was
     // refused by the grid (the position is kept before the checks).
     EXPECT_FALSE(a->AttemptMoveToNewPosition({0.3f, 0.0f}));
