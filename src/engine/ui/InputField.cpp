@@ -79,14 +79,14 @@ char32_t InputField::Validate(char32_t ch) const {
     if (ch == '\t' || utf8::IsControl(ch)) return 0;
     std::string_view t = text_;
     size_t selStart = std::min(caret_, anchor_), selEnd = std::max(caret_, anchor_);
-    std::string before(t.substr(0, selStart)), after(t.substr(selEnd));
+    std::string_view before = t.substr(0, selStart), after = t.substr(selEnd);
     switch (contentType_) {
     case ContentType::IntegerNumber:
         if (IsAsciiDigit(ch)) return (selStart == 0 && !after.empty() && after[0] == '-') ? 0 : ch;
         if (ch == '-') return (selStart == 0 && (after.empty() || after[0] != '-')) ? ch : 0;
         return 0;
     case ContentType::DecimalNumber: {
-        bool hasDot = before.find('.') != std::string::npos || after.find('.') != std::string::npos;
+        bool hasDot = before.find('.') != std::string_view::npos || after.find('.') != std::string_view::npos;
         if (IsAsciiDigit(ch)) return (selStart == 0 && !after.empty() && after[0] == '-') ? 0 : ch;
         if (ch == '-') return (selStart == 0 && (after.empty() || after[0] != '-')) ? ch : 0;
         if (ch == '.' || ch == ',') return hasDot ? 0 : U'.';
@@ -107,12 +107,16 @@ char32_t InputField::Validate(char32_t ch) const {
             return wordStart ? Upper(ch) : Lower(ch);
         }
         if (ch == ' ') return (prev == 0 || prev == ' ' || prev == '\'') ? 0 : ch;
-        if (ch == '\'') return (prev == 0 || prev == ' ' || prev == '\'' || before.find('\'') != std::string::npos) ? 0 : ch;
+        if (ch == '\'')
+            return (prev == 0 || prev == ' ' || prev == '\'' || before.find('\'') != std::string_view::npos) ? 0 : ch;
         return 0;
     }
     case ContentType::EmailAddress: {
         if (IsAsciiLetter(ch) || IsAsciiDigit(ch)) return ch;
-        if (ch == '@') return (before + after).find('@') == std::string::npos ? ch : 0;
+        if (ch == '@') {
+            bool taken = before.find('@') != std::string_view::npos || after.find('@') != std::string_view::npos;
+            return taken ? 0 : ch;
+        }
         static const std::string_view kSymbols = "!#$%&'*+-/=?^_`{|}~";
         if (ch < 128 && kSymbols.find(static_cast<char>(ch)) != std::string_view::npos) return ch;
         if (ch == '.') {
@@ -206,20 +210,27 @@ bool InputField::DeleteSelection() {
 bool InputField::Insert(std::string_view utf8) {
     if (readOnly_) return false;
     bool changed = false;
+    // The start of the grapheme before the caret: later inserts cannot move it, so each one only
+    // reads the text near the caret, and a long paste stays linear.
+    size_t graphemeStart = 0;
+    bool startKnown = false;
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = Validate(utf8::Next(utf8, i));
         if (validator_ && cp) cp = validator_(text_, caretPosition(), cp);
         if (!cp) continue;
         std::string piece = utf8::Encode(cp);
-        size_t selected = utf8::CountCodepoints(selectedText());
-        if (characterLimit_ > 0 && utf8::CountCodepoints(text_) - selected + 1 > static_cast<size_t>(characterLimit_)) continue;
-        changed = DeleteSelection() || changed;
+        if (characterLimit_ > 0 && utf8::CountCodepoints(text_) - utf8::CountCodepoints(selectedText()) + 1 >
+                                       static_cast<size_t>(characterLimit_))
+            continue;
+        if (DeleteSelection() || !startKnown) {
+            graphemeStart = utf8::PrevGrapheme(text_, caret_);
+            startKnown = true;
+        }
         text_.insert(caret_, piece);
-        caret_ += piece.size();
         // A combining mark joins the letter before it; the caret stays after the whole grapheme.
-        size_t snapped = utf8::SnapToGrapheme(text_, caret_);
-        if (snapped != caret_) caret_ = utf8::NextGrapheme(text_, snapped);
-        anchor_ = caret_;
+        utf8::BoundaryNear b = utf8::GraphemeBoundaryFrom(text_, graphemeStart, caret_ + piece.size());
+        caret_ = anchor_ = b.atOrAfter;
+        graphemeStart = b.before;
         changed = true;
     }
     return changed;
@@ -454,24 +465,42 @@ void InputField::UpdateLabel() {
         t->SetText(display);
         return;
     }
-    float size = static_cast<float>(t->fontSize());
+    const float size = static_cast<float>(t->fontSize());
+    const UiFontStyle style = t->fontStyle();
+    auto widthOf = [&](size_t from, size_t to) {
+        return m.Advance(std::string_view(display).substr(from, to - from), size, style);
+    };
+    // Found once: a long pasted text must not cost a scan of the whole text per grapheme stepped.
+    const std::vector<size_t> bounds = utf8::GraphemeBoundaries(display);
+    auto firstBoundaryFrom = [&](size_t byte) {
+        return static_cast<size_t>(std::lower_bound(bounds.begin(), bounds.end(), byte) - bounds.begin());
+    };
     size_t caret = ToDisplay(caret_);
     drawStart_ = std::min(drawStart_, display.size());
     if (caret < drawStart_) drawStart_ = caret;
-    while (drawStart_ < caret &&
-           m.Advance(std::string_view(display).substr(drawStart_, caret - drawStart_), size, t->fontStyle()) > width)
-        drawStart_ = utf8::NextGrapheme(display, drawStart_);
+    if (widthOf(drawStart_, caret) > width) {
+        // The first grapheme start from which the text up to the caret fits. The width only shrinks
+        // as the start moves right, so halving finds it.
+        size_t lo = firstBoundaryFrom(drawStart_ + 1), hi = firstBoundaryFrom(caret);
+        while (lo < hi) {
+            size_t mid = lo + (hi - lo) / 2;
+            if (widthOf(bounds[mid], caret) <= width)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        drawStart_ = bounds[lo];
+    }
     // Fill the field back up when text after the start was deleted.
-    while (drawStart_ > 0) {
-        size_t prev = utf8::PrevGrapheme(display, drawStart_);
-        if (m.Advance(std::string_view(display).substr(prev), size, t->fontStyle()) > width) break;
+    for (size_t k = firstBoundaryFrom(drawStart_); k > 0 && drawStart_ > 0; --k) {
+        size_t prev = bounds[k - 1];
+        if (widthOf(prev, display.size()) > width) break;
         drawStart_ = prev;
     }
     size_t end = drawStart_;
-    while (end < display.size()) {
-        size_t next = utf8::NextGrapheme(display, end);
-        if (m.Advance(std::string_view(display).substr(drawStart_, next - drawStart_), size, t->fontStyle()) > width && end > caret)
-            break;
+    for (size_t k = firstBoundaryFrom(drawStart_ + 1); end < display.size() && k < bounds.size(); ++k) {
+        size_t next = bounds[k];
+        if (widthOf(drawStart_, next) > width && end > caret) break;
         end = next;
     }
     t->SetText(display.substr(drawStart_, end - drawStart_));

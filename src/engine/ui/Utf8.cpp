@@ -75,6 +75,25 @@ size_t SnapToGrapheme(std::string_view s, size_t i) {
     return best;
 }
 
+BoundaryNear GraphemeBoundaryFrom(std::string_view s, size_t from, size_t i) {
+    if (i <= from || from >= s.size()) return {from, from};
+    utf8proc_int32_t state = 0;
+    size_t last = from;
+    size_t pos = from;
+    char32_t prev = Next(s, pos);
+    while (pos < s.size()) {
+        size_t start = pos;
+        char32_t cp = Next(s, pos);
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(prev), static_cast<utf8proc_int32_t>(cp),
+                                             &state)) {
+            if (start >= i) return {start, last};
+            last = start;
+        }
+        prev = cp;
+    }
+    return {s.size(), last};
+}
+
 size_t CountGraphemes(std::string_view s) { return GraphemeBoundaries(s).size() - 1; }
 
 size_t ByteOfCodepoint(std::string_view s, size_t n) {

@@ -66,6 +66,20 @@ TEST_F(InputFieldTest, EditsWholeGraphemesOfUtf8Text) {
         {[](InputFieldTest& t) { t.Type(" hello world"); }, "语 hello world", 13},
         {[](InputFieldTest& t) { t.Key(UiKey::Backspace, false, true); }, "语 hello ", 8},
         {[](InputFieldTest& t) { t.Key(UiKey::LeftArrow, false, true); }, "语 hello ", 2},
+        // A mark or a flag's second half typed on its own joins what stands before it.
+        {[](InputFieldTest& t) { t.Key(UiKey::End), t.Type("e"); }, "语 hello e", 9},
+        {[](InputFieldTest& t) { t.Type("\xCC\x81"); }, "语 hello e\xCC\x81", 10},
+        {[](InputFieldTest& t) { t.Key(UiKey::LeftArrow); }, "语 hello e\xCC\x81", 8},
+        {[](InputFieldTest& t) { t.Key(UiKey::End), t.Type("🇫"), t.Type("🇷"); }, "语 hello e\xCC\x81🇫🇷", 12},
+        {[](InputFieldTest& t) { t.Type("🇩🇪"); }, "语 hello e\xCC\x81🇫🇷🇩🇪", 14},
+        {[](InputFieldTest& t) { t.Key(UiKey::Backspace); }, "语 hello e\xCC\x81🇫🇷", 12},
+        // A letter typed before a lone mark takes the mark in; the caret lands after both.
+        {[&](InputFieldTest& t) {
+             field->SetText("\xCC\x81x");
+             field->SetCaretPosition(0);
+             t.Type("e");
+         },
+         "e\xCC\x81x", 2},
     };
     for (const Step& s : steps) {
         s.act(*this);
@@ -73,7 +87,7 @@ TEST_F(InputFieldTest, EditsWholeGraphemesOfUtf8Text) {
         EXPECT_EQ(field->caretPosition(), s.caret) << s.text;
     }
     // The label shows the text, the caret stands between whole graphemes.
-    EXPECT_EQ(field->textComponent()->text(), "语 hello ");
+    EXPECT_EQ(field->textComponent()->text(), "e\xCC\x81x");
 }
 
 TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {

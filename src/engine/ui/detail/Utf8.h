@@ -23,6 +23,13 @@ size_t NextGrapheme(std::string_view s, size_t i);
 size_t PrevGrapheme(std::string_view s, size_t i);
 // The closest boundary at or before i.
 size_t SnapToGrapheme(std::string_view s, size_t i);
+// The first boundary at or after i, read from `from`, a boundary at or before i; also the last
+// boundary before it. Costs only the text from `from` to the end of the grapheme at i.
+struct BoundaryNear {
+    size_t atOrAfter;
+    size_t before;
+};
+BoundaryNear GraphemeBoundaryFrom(std::string_view s, size_t from, size_t i);
 size_t CountGraphemes(std::string_view s);
 // Byte offset of the n-th code point (clamped to the end).
 size_t ByteOfCodepoint(std::string_view s, size_t n);
