@@ -104,6 +104,10 @@ GameObject* WorldBehaviourScript::GetUserGroup() {
 }
 
 GameObject* WorldBehaviourScript::CreateAnchorAtPosition(Vector2 pos, bool isStatic, bool /*createUndo*/, int32_t explicitID) {
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+        Log::Warning("An anchor at a position that is not finite is not made");
+        return nullptr;
+    }
     GameObject* go = TemplateRegistry::Instantiate(PieceTemplates::kAnchor, Vector3{pos.x, pos.y, kAnchorZ},
                                                    Quaternion::identity(), GetUserGroup()->transform());
     auto* anchor = go ? go->GetComponent<AnchorBehaviourScript>() : nullptr;

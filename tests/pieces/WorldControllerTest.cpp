@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,6 +61,15 @@ TEST_F(World, ObjectIdsAndNames) {
     w->RemoveGameObject(wood);
     EXPECT_EQ(w->GenerateUniqueObjectID(), 41);
     EXPECT_FALSE(w->IsObjectInLists(wood));
+
+    // A position from a damaged save that is not finite makes no anchor (it would become a body).
+    const size_t anchors = w->GetAllAnchors(true).size();
+    for (Vector2 bad : {Vector2{NAN, 0.0f}, Vector2{1.0f, INFINITY}}) {
+        LogCapture cap;
+        EXPECT_EQ(w->CreateAnchorAtPosition(bad, false), nullptr);
+        EXPECT_TRUE(cap.Contains(LogLevel::Warning, "not finite"));
+    }
+    EXPECT_EQ(w->GetAllAnchors(true).size(), anchors);
 }
 
 TEST_F(World, ConnectionRule) {
