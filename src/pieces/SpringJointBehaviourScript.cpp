@@ -1,6 +1,7 @@
 #include "pieces/SpringJointBehaviourScript.h"
 
 #include "core/ParameterManager.h"
+#include "engine/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,6 +14,7 @@
 namespace vz::game {
 
 using detail::AnchorOf;
+using detail::BodyOf;
 
 void SpringJointBehaviourScript::Start() {
     BaseConnectingPiece::Start();
@@ -75,10 +77,12 @@ void SpringJointBehaviourScript::StartSimulation() {
     simulationAnchorB = b ? b->GetSimulationAnchor(gameObject()) : nullptr;
     GameObject* simA = simulationAnchorA.get();
     GameObject* simB = simulationAnchorB.get();
-    Rigidbody2D* bodyB = simB ? simB->GetComponent<Rigidbody2D>() : nullptr;
-    if (simA && bodyB) {
+    // An inactive anchor has no body; a spring to it would tie the strut to the world instead.
+    if (!BodyOf(simA) || !BodyOf(simB)) {
+        Log::Warning("Spring strut {} has an anchor without a body; it joins nothing in this run", objectID);
+    } else {
         auto* spring = simA->AddComponent<SpringJoint2D>();
-        spring->SetConnectedBody(bodyB);
+        spring->SetConnectedBody(BodyOf(simB));
         spring->SetAnchor(Vector2::zero());
         spring->SetConnectedAnchor(Vector2::zero());
         spring->SetDistance(Vector3::Distance(simA->transform()->position(), simB->transform()->position()));

@@ -226,6 +226,24 @@ TEST_F(OlderPieces, SpringStrutHoldsWithTheTuningTableAndBreaksAboveRopeStrength
     EXPECT_NEAR(spring->transform()->position().x, 1.0f, 1e-5f);
 }
 
+TEST_F(OlderPieces, SpringStrutAtAnAnchorWithoutABodyMakesNoSpring) {
+    for (size_t inactive : {0u, 1u}) {
+        SCOPED_TRACE(inactive);
+        Bridge b = BuildBridge({{{{0, 0}, true}, {{2, 0}}}, {{0, 1, Brush::BrushCableStrong}}});
+        auto* spring = dynamic_cast<SpringJointBehaviourScript*>(b.piece(0));
+        ASSERT_NE(spring, nullptr);
+        Frames(1);
+        b.anchor(inactive)->gameObject()->SetActive(false);
+        vz::LogCapture cap;
+        StartRun();
+        EXPECT_EQ(spring->springJoint.get(), nullptr);
+        EXPECT_TRUE(cap.Contains(vz::LogLevel::Warning, "without a body"));
+        world()->StopSimulation();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(OlderPieces, StaticRoadColliderIsHalfAsWideAsItsPoints) {
     GameObject* go = GameObject::Create("StaticRoad");
     auto* road = go->AddComponent<StaticRoadBehaviourScript>();
