@@ -27,9 +27,6 @@ struct BridgePlan {
     std::vector<Piece> pieces;
 };
 
-// The former name, still used by some tests; to go once they use BridgePlan.
-using BridgeSpec = BridgePlan;
-
 // What BridgeBuilder made, in the order of the plan.
 struct Bridge {
     std::vector<Handle<AnchorBehaviourScript>> anchors;

@@ -21,7 +21,7 @@ using Brush = WorldBehaviourScript::BrushType;
 constexpr float kHeight = 1.5f;
 const std::array<Vector2, 7> kNodes{{{0, 0}, {2, 0}, {4, 0}, {6, 0}, {1, kHeight}, {3, kHeight}, {5, kHeight}}};
 enum Node { B0, B1, B2, B3, T0, T1, T2 };
-const BridgeSpec::Piece kMembers[] = {
+const BridgePlan::Piece kMembers[] = {
     {B0, B1, Brush::BrushSegment}, {B2, B3, Brush::BrushSegment},       {B0, T0, Brush::BrushSegment},
     {T0, B1, Brush::BrushSegment}, {B1, T1, Brush::BrushSegment},       {T1, B2, Brush::BrushSegment},
     {B2, T2, Brush::BrushSegment}, {T2, B3, Brush::BrushSegment},       {T0, T1, Brush::BrushSegmentStrong},
@@ -31,11 +31,11 @@ constexpr size_t kMemberCount = std::size(kMembers);
 constexpr float kLoad = 450.0f;
 const Node kFree[] = {B1, B2, T0, T1, T2};
 
-BridgeSpec Truss() {
-    BridgeSpec spec;
-    for (int i = 0; i < 7; ++i) spec.anchors.push_back({kNodes[static_cast<size_t>(i)], i == B0 || i == B3});
-    spec.pieces.assign(std::begin(kMembers), std::end(kMembers));
-    return spec;
+BridgePlan Truss() {
+    BridgePlan plan;
+    for (int i = 0; i < 7; ++i) plan.anchors.push_back({kNodes[static_cast<size_t>(i)], i == B0 || i == B3});
+    plan.pieces.assign(std::begin(kMembers), std::end(kMembers));
+    return plan;
 }
 
 // The method of joints: at every free node the member forces balance the node's weight and load.

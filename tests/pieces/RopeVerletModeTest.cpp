@@ -41,14 +41,14 @@ TEST_F(RopeVerletModeTest, RopeDynamicsSettingBudgetsFiveVerletPiecesPerStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ropeDynamics);
         SetRopeDynamics(c.ropeDynamics);
-        BridgeSpec spec;
+        BridgePlan plan;
         for (int i = 0; i < 12; ++i) {
             float x = static_cast<float>(i) * 3.0f;
-            spec.anchors.push_back({{x, 0.0f}, true});
-            spec.anchors.push_back({{x + 2.5f, 0.0f}, true});
-            spec.pieces.push_back({2 * i, 2 * i + 1, i % 2 == 0 ? Brush::BrushRope : Brush::BrushCableStrong});
+            plan.anchors.push_back({{x, 0.0f}, true});
+            plan.anchors.push_back({{x + 2.5f, 0.0f}, true});
+            plan.pieces.push_back({2 * i, 2 * i + 1, i % 2 == 0 ? Brush::BrushRope : Brush::BrushCableStrong});
         }
-        Bridge b = BuildBridge(spec);
+        Bridge b = BuildBridge(plan);
         Frames(1);
         int inVerlet = 0;
         for (size_t i = 0; i < 12; ++i) {

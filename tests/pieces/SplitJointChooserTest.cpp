@@ -63,14 +63,14 @@ struct Fan {
 };
 
 Fan BuildFan(Vector2 at, const std::vector<std::pair<float, float>>& anglesAndLengths) {
-    BridgePlan spec;
-    spec.anchors.push_back({at, true});
+    BridgePlan plan;
+    plan.anchors.push_back({at, true});
     for (auto [degrees, length] : anglesAndLengths) {
         const float a = degrees * Mathf::Deg2Rad;
-        spec.anchors.push_back({{at.x + length * std::cos(a), at.y + length * std::sin(a)}});
-        spec.pieces.push_back({0, static_cast<int>(spec.anchors.size()) - 1, Brush::BrushSegment});
+        plan.anchors.push_back({{at.x + length * std::cos(a), at.y + length * std::sin(a)}});
+        plan.pieces.push_back({0, static_cast<int>(plan.anchors.size()) - 1, Brush::BrushSegment});
     }
-    return {BuildBridge(spec)};
+    return {BuildBridge(plan)};
 }
 
 float OffsetFromSplit(const Fan& fan, size_t piece) {

@@ -100,16 +100,16 @@ void FolderPicker::Build() {
     if (auto* img = list->gameObject()->GetComponent<Image>()) img->SetColor(Color(0.1f, 0.11f, 0.13f, 1.0f));
     list_ = list;
 
-    struct Spec {
+    struct ButtonDef {
         const char* label;
         float x;
         void (FolderPicker::*action)();
     };
     const float bw = std::min(130.0f, (w - 24.0f - 20.0f) / 3.0f);
-    const Spec specs[] = {{"Up", 12.0f, &FolderPicker::Up},
+    const ButtonDef buttons[] = {{"Up", 12.0f, &FolderPicker::Up},
                           {"Cancel", w - 12.0f - 2.0f * bw - 10.0f, &FolderPicker::Cancel},
                           {"Select", w - 12.0f - bw, &FolderPicker::Choose}};
-    for (const Spec& s : specs) {
+    for (const ButtonDef& s : buttons) {
         Button* btn = DefaultControls::CreateButton(b, s.label, std::string(s.label) + " Button");
         RectTransform::Of(btn->gameObject())->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {s.x, 12.0f}, {bw, 34.0f});
         auto action = s.action;
