@@ -3,11 +3,10 @@
 #include <map>
 #include <tuple>
 
+#include "core/FlatShapes.h"
 #include "core/PrefabAssets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -48,10 +47,7 @@ GameObject* PieceLooks::MeshChild(Transform* parent, std::string name, const std
         copy = std::make_shared<Mesh>(*mesh);
         copy->SetColors(std::vector<Color>(copy->vertices().size(), color));
     }
-    GameObject* go = GameObject::Create(std::move(name), parent);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(copy);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(BridgeMaterial());
-    return go;
+    return FlatShapes::MeshChild(parent, std::move(name), copy, BridgeMaterial());
 }
 
 GameObject* PieceLooks::SpriteChild(Transform* parent, std::string name, Vector3 position, Vector3 scale, Color color,
