@@ -14,10 +14,14 @@
 #include "engine/codec/GifDecoder.h"
 #include "engine/codec/GifEncoder.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace vz {
 
 namespace {
+
+using vz::testing::WriteFile;
+using vz::testing::CommandOutput;
 
 constexpr int kWidth = 20;
 constexpr int kHeight = 12;
@@ -110,21 +114,6 @@ ByteBuffer WriteRawGif(int width, int height, const std::vector<RawFrame>& frame
     }
     GifFreeMapObject(map);
     EGifCloseFile(gif, &error);
-    return out;
-}
-
-void WriteFile(const std::filesystem::path& path, const ByteBuffer& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string CommandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) out.append(buffer, n);
-    pclose(pipe);
     return out;
 }
 

@@ -13,10 +13,14 @@
 #include "engine/codec/ZipReader.h"
 #include "engine/codec/ZipWriter.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace vz {
 
 namespace {
+
+using vz::testing::WriteFile;
+using vz::testing::CommandOutput;
 
 ByteBuffer NoiseBytes(size_t size) {
     std::mt19937 rng(7);
@@ -73,21 +77,6 @@ ByteBuffer RawArchive(const std::vector<std::string>& names) {
     zip_source_close(target);
     zip_source_free(target);
     zip_error_fini(&error);
-    return out;
-}
-
-void WriteFile(const std::filesystem::path& path, const ByteBuffer& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string CommandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) out.append(buffer, n);
-    pclose(pipe);
     return out;
 }
 

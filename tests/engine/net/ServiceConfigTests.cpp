@@ -7,13 +7,12 @@
 #include "engine/Log.h"
 #include "engine/net/ServiceConfig.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace vz {
 namespace {
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using vz::testing::WriteFile;
 
 class ServiceConfigTest : public ::testing::Test {
 protected:
