@@ -80,6 +80,10 @@ std::string Format::LocalClockTime12(int64_t unixSeconds) {
     return ClockTime12(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+std::string Format::Rgba(Color c) {
+    return "RGBA(" + Fixed(c.r, 3) + ", " + Fixed(c.g, 3) + ", " + Fixed(c.b, 3) + ", " + Fixed(c.a, 3) + ")";
+}
+
 std::string Format::LevelFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
+
 namespace vz {
 
 // Number texts the game shows and saves. Every function here ignores the process locale:
@@ -25,6 +27,8 @@ public:
     // The level file's float text: the shorter of 7 or 9 significant digits that reads back as
     // the same float, ".0" after whole numbers ("1.0", "-3.0"), exponents like "1E-05" / "1E+15".
     static std::string LevelFloat(float value);
+    // A colour as the log shows it: "RGBA(1.000, 0.500, 0.000, 1.000)".
+    static std::string Rgba(Color c);
     // A time of day as "hh:mm:ss tt": twelve-hour clock with a leading zero, midnight and noon as
     // 12, and the invariant "AM" / "PM". Hours outside 0-23 wrap around the day.
     static std::string ClockTime12(int hours, int minutes, int seconds);

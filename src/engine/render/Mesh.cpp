@@ -70,6 +70,11 @@ void Mesh::SetColors(const std::vector<Color>& c) {
     for (size_t i = 0; i < c.size(); ++i) colors_[i] = Texture2D::ToColor32(c[i]);
     Touch();
 }
+std::vector<Color> Mesh::colors() const {
+    std::vector<Color> out(colors_.size());
+    for (size_t i = 0; i < colors_.size(); ++i) out[i] = Texture2D::ToColor(colors_[i]);
+    return out;
+}
 void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     Touch();

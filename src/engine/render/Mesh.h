@@ -43,6 +43,8 @@ public:
     const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> t);
     const std::vector<Color32>& colors32() const { return colors_; }
+    // The colours as floats; they are stored in 8 bits a channel, so values outside 0..1 clamp.
+    std::vector<Color> colors() const;
     void SetColors32(std::vector<Color32> c);
     void SetColors(const std::vector<Color>& c);
     const std::vector<Vector2>& uv() const { return uv_; }
