@@ -12,12 +12,18 @@
 #include "core/PrefabAssets.h"
 #include "core/PrefabFactories.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "levels/KelvaWaterManager.h"
+#include "levels/KelvaWaterShaderController.h"
+#include "levels/ShipCollider3DLevelArea.h"
 
 namespace vz::game {
 namespace {
@@ -232,39 +238,69 @@ GameObject* BuildGhostTerrain(Transform* parent) {
     return root;
 }
 
-// A tile two units wide from the surface (y = 0) down to y = -4: uv.y runs from the bottom (0) to
-// the surface (1), and uv2.y is 1 on the surface row only, so only the surface waves.
+// A tile two units wide (x 0..2) standing on its bottom (y = 0) with the surface at y = 4: a front
+// face at depth -8 and the surface reaching back to depth 8, on a whole-unit grid so that the
+// surface's corners each get their own wave phase. The surface component writes uv and uv2; the
+// bottom row stays still.
 GameObject* BuildWaterMesh2Units(Transform* parent) {
     GameObject* root = GameObject::Create("WaterMesh", parent);
-    constexpr int kColumns = 8;
-    constexpr float kWidth = 2.0f, kDepth = 4.0f;
+    constexpr int kColumns = 2;
+    constexpr float kTop = 4.0f, kFront = -8.0f, kBack = 8.0f, kRowStep = 2.0f;
     std::vector<Vector3> vertices;
-    std::vector<Vector2> uv, uv2;
     std::vector<int> triangles;
-    for (int i = 0; i <= kColumns; ++i) {
-        float u = static_cast<float>(i) / kColumns;
-        float x = -kWidth * 0.5f + u * kWidth;
-        vertices.push_back({x, -kDepth, 0.0f});
-        vertices.push_back({x, 0.0f, 0.0f});
-        uv.push_back({u, 0.0f});
-        uv.push_back({u, 1.0f});
-        uv2.push_back({0.0f, 0.0f});
-        uv2.push_back({0.0f, 1.0f});
-        if (i < kColumns) {
-            int b = 2 * i;
-            triangles.insert(triangles.end(), {b, b + 2, b + 3, b, b + 3, b + 1});
-        }
-    }
+    auto quads = [&](const std::vector<Vector3>& grid, int rows) {
+        for (int r = 0; r + 1 < rows; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const int a = static_cast<int>(vertices.size()) + r * (kColumns + 1) + c;
+                const int b = a + kColumns + 1;
+                triangles.insert(triangles.end(), {a, a + 1, b + 1, a, b + 1, b});
+            }
+        vertices.insert(vertices.end(), grid.begin(), grid.end());
+    };
+    std::vector<Vector3> front;
+    for (float y : {0.0f, kTop})
+        for (int c = 0; c <= kColumns; ++c) front.push_back({static_cast<float>(c), y, kFront});
+    quads(front, 2);
+    std::vector<Vector3> surface;
+    const int rows = static_cast<int>((kBack - kFront) / kRowStep) + 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c <= kColumns; ++c)
+            surface.push_back({static_cast<float>(c), kTop, kFront + kRowStep * static_cast<float>(r)});
+    quads(surface, rows);
+    std::vector<Vector3> normals;
+    for (size_t i = 0; i < vertices.size(); ++i) normals.push_back(i < front.size() ? Vector3{0, 0, -1} : Vector3{0, 1, 0});
+    std::vector<Vector2> uv;
+    for (const Vector3& v : vertices) uv.push_back({v.x * 0.5f, (v.z - kFront) / (kBack - kFront)});
     auto mesh = std::make_shared<Mesh>();
     mesh->SetName("Water");
     const size_t count = vertices.size();
     mesh->SetVertices(std::move(vertices));
     mesh->SetUV(std::move(uv));
-    mesh->SetUV2(std::move(uv2));
+    mesh->SetUV2(std::vector<Vector2>(count, Vector2{}));
     mesh->SetColors32(std::vector<Color32>(count, Color32{255, 255, 255, 255}));
-    mesh->SetNormals(std::vector<Vector3>(count, Vector3{0, 0, -1}));
+    mesh->SetNormals(std::move(normals));
     mesh->SetTriangles(std::move(triangles));
-    FlatShapes::MeshChild(root->transform(), "mesh", std::move(mesh), PrefabAssets::Shared().waterMaterial);
+    root->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+    root->AddComponent<MeshRenderer>()->SetSharedMaterial(PrefabAssets::Shared().waterMaterial);
+    root->AddComponent<KelvaWaterShaderController>()->excludeLowestRow = true;
+    root->AddComponent<KelvaWaterManager>()->splashParticleEffectPrefab = Prefab{"waterSplashParticles"};
+    return root;
+}
+
+// The water's own splash: particles only when a splash emits them.
+GameObject* BuildWaterSplashParticles(Transform* parent) {
+    GameObject* root = GameObject::Create("WaterSplashParticles", parent);
+    auto* ps = root->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->emissionRate = 0.0f;
+    ps->startLifetime = 1.0f;
+    ps->startSpeed = 4.0f;
+    ps->startSize = 0.15f;
+    ps->startColor = Color(0.85f, 0.94f, 1.0f, 0.9f);
+    ps->gravityModifier = 1.0f;
+    ps->shape = ParticleShape::Cone;
+    ps->coneAngle = 35.0f;
     return root;
 }
 
@@ -284,12 +320,18 @@ GameObject* BuildSplashFX(Transform* parent) {
     return root;
 }
 
-// Never seen: its material is clear.
+// The level-area box that boat hulls meet, never seen (its material is clear). One unit long from
+// x = 0, so its x scale is its length; tall enough to meet a hull at any height, thin in depth.
 GameObject* BuildShipCollider(Transform* parent) {
     GameObject* root = GameObject::Create("ShipCollider", parent);
-    Mesh box = FlatShapes::Solid(FlatShapes::Rectangle(-1.0f, -0.25f, 1.0f, 0.25f), Hex(0xffffff), 0.0f);
+    Mesh box = FlatShapes::Solid(FlatShapes::Rectangle(0.0f, -0.25f, 1.0f, 0.25f), Hex(0xffffff), 0.0f);
     FlatShapes::MeshChild(root->transform(), "mesh", std::make_shared<Mesh>(box),
                           PrefabAssets::Shared().shipColliderMaterial);
+    auto* volume = root->AddComponent<BoxCollider>();
+    volume->SetCenter({0.5f, 0.0f, 0.0f});
+    volume->SetSize({1.0f, 400.0f, 0.5f});
+    volume->SetIsTrigger(true);
+    root->AddComponent<ShipCollider3DLevelArea>();
     return root;
 }
 
@@ -319,6 +361,7 @@ void PrefabFactories::RegisterLevelContent() {
     RegisterDefault("customShape", BuildCustomShape);
     RegisterDefault("ghostTerrain", BuildGhostTerrain);
     RegisterDefault("waterMesh2Units", BuildWaterMesh2Units);
+    RegisterDefault("waterSplashParticles", BuildWaterSplashParticles);
     RegisterDefault("splashFX", BuildSplashFX);
     RegisterDefault("shipCollider", BuildShipCollider);
     RegisterDefault("twitterAuthenticationUI", BuildSignInPanel);
