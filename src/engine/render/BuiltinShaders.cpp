@@ -81,26 +81,32 @@ void frag() {
 }
 )";
 
-// uv.y runs from the bottom (0) to the surface (1); uv2.y weights the wave motion, so only the
-// surface row moves.
+// uv2.x is a wave phase per corner (0: a corner that stays still), uv2.y a shade per triangle (0 on
+// the front face); uv.y runs over the depth from the front (0) to the back (1). "_Height" scales the
+// waves and "_Contrast" the colour, both 0 while the player builds.
 constexpr const char* kWaterVert = R"(
 out vec4 v_Color;
 out vec2 v_UV;
+out float v_Shade;
 void vert() {
     vec3 p = a_Position;
-    float wave = sin(p.x * 1.7 + u_Time.y * 2.1) * 0.05 + sin(p.x * 3.3 - u_Time.y * 1.4) * 0.025;
-    p.y += wave * a_UV2.y * _Height;
+    float moving = a_UV2.x > 0.0 ? 1.0 : 0.0;
+    float wave = sin(u_Time.y * 2.2 + a_UV2.x * 63.0) * 0.08 + sin(p.x * 1.3 + u_Time.y * 1.1) * 0.04;
+    p.y += wave * moving * _Height;
     gl_Position = vz_WorldToClip(p);
     v_Color = a_Color * _Color;
     v_UV = a_UV;
+    v_Shade = a_UV2.y;
 }
 )";
 constexpr const char* kWaterFrag = R"(
 in vec4 v_Color;
 in vec2 v_UV;
+in float v_Shade;
 void frag() {
-    vec3 c = v_Color.rgb * mix(0.6, 1.0, clamp(v_UV.y, 0.0, 1.0));
-    c += vec3(0.25) * smoothstep(0.93, 1.0, v_UV.y) * _Height;
+    vec3 c = v_Color.rgb;
+    if (v_Shade > 0.0) c *= 0.95 + (v_Shade - 0.5) * 0.3 * _Contrast + v_UV.y * 0.1;
+    else c *= 0.8;
     float grey = dot(c, vec3(0.299, 0.587, 0.114));
     c = mix(vec3(grey * 0.8 + 0.15), c, clamp(_Contrast, 0.0, 1.0));
     fragColor = vec4(c, v_Color.a);
