@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace vz {
 
@@ -17,9 +18,17 @@ inline constexpr float Epsilon = 1.17549435e-38f;
 // Half to even under the default rounding mode (2.5 -> 2, 3.5 -> 4).
 inline float Round(float v) { return std::nearbyint(v); }
 inline double Round(double v) { return std::nearbyint(v); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// A whole float as an int: past the range it gives the nearest bound, and NaN gives 0.
+inline int SaturateToInt(float whole) {
+    if (std::isnan(whole)) return 0;
+    // 2^31 is exact in float; every float below it and at or above -2^31 fits.
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+inline int RoundToInt(float v) { return SaturateToInt(std::nearbyint(v)); }
+inline int FloorToInt(float v) { return SaturateToInt(std::floor(v)); }
+inline int CeilToInt(float v) { return SaturateToInt(std::ceil(v)); }
 
 // Tests the low bound first, then the high one, so a reversed range is defined (never std::clamp).
 template <typename T>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -12,6 +15,35 @@ TEST(Mathf, RoundsHalfToEven) {
     for (Case c : {Case{2.5f, 2.0f}, {3.5f, 4.0f}, {-2.5f, -2.0f}, {0.5f, 0.0f}, {1.5f, 2.0f}, {2.4f, 2.0f}, {2.6f, 3.0f}}) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
+    }
+}
+
+TEST(Mathf, WholeNumbersSaturateAndNotANumberGivesZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float in;
+        int round, floor, ceil;
+    };
+    const Case cases[] = {
+        {2.5f, 2, 2, 3},
+        {-2.5f, -2, -3, -2},
+        {-0.4f, 0, -1, 0},
+        {std::nanf(""), 0, 0, 0},
+        {-std::nanf(""), 0, 0, 0},
+        {kInf, kMax, kMax, kMax},
+        {-kInf, kMin, kMin, kMin},
+        {3e9f, kMax, kMax, kMax},
+        {-3e9f, kMin, kMin, kMin},
+        {2147483648.0f, kMax, kMax, kMax},  // 2^31: the first float past the top
+        {2147483520.0f, 2147483520, 2147483520, 2147483520},  // the last float below it
+        {-2147483648.0f, kMin, kMin, kMin},  // -2^31 fits exactly
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::RoundToInt(c.in), c.round) << c.in;
+        EXPECT_EQ(Mathf::FloorToInt(c.in), c.floor) << c.in;
+        EXPECT_EQ(Mathf::CeilToInt(c.in), c.ceil) << c.in;
     }
 }
 
