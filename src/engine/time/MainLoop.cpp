@@ -1,6 +1,7 @@
 #include "engine/time/MainLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/bus/Messenger.h"
 #include "engine/scene/Application.h"
@@ -32,7 +33,8 @@ void MainLoop::Frame(double realDelta) {
     auto& rt = ObjectRuntime::Instance();
     auto& routines = RoutineScheduler::Instance();
 
-    if (realDelta < 0.0) realDelta = 0.0;
+    // A clock that ran backwards or reports garbage passes no time, rather than freezing it for good.
+    if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
     s.realtime += realDelta;
     float unscaled = static_cast<float>(realDelta);
     if (unscaled > s.maximumDeltaTime) unscaled = s.maximumDeltaTime;

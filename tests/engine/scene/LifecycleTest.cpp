@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,23 @@ TEST_F(Lifecycle, OrderInsideOneFrameWithPhysicsSteps) {
     MainLoop::Instance().Frame(1.0 / 60.0);  // 0.05 s of game time: two steps
     EXPECT_EQ(g_log, (std::vector<std::string>{"sys.Begin", "a.Start", "a.FixedUpdate", "sys.Step", "a.FixedUpdate",
                                                "sys.Step", "a.Update", "a.LateUpdate", "sys.Render", "sys.End"}));
+}
+
+TEST_F(Lifecycle, AFrameWithABadDeltaPassesNoTime) {
+    for (double bad : {-0.5, std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        MainLoop::ResetEngine();
+        Frames(3);
+        const double time = Time::timeAsDouble(), real = Time::realtimeSinceStartup();
+        MainLoop::Instance().Frame(bad);
+        EXPECT_EQ(Time::timeAsDouble(), time) << bad;
+        EXPECT_EQ(Time::realtimeSinceStartup(), real) << bad;
+        EXPECT_EQ(Time::deltaTime(), 0.0f) << bad;
+        EXPECT_EQ(Time::frameCount(), 4u) << bad;
+        // Time goes on from where it was.
+        Frames(50, 0.02);
+        EXPECT_NEAR(Time::timeAsDouble(), time + 1.0, 1e-5) << bad;
+        EXPECT_NEAR(Time::fixedTimeAsDouble(), time + 1.0, 0.021) << bad;
+    }
 }
 
 TEST_F(Lifecycle, InactiveObjectsSkipAwakeStartAndUpdateUntilActivated) {
