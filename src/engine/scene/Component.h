@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    size_t registrySlot_ = static_cast<size_t>(-1);  // index in ObjectRuntime::components()
 };
 
 }  // namespace vz

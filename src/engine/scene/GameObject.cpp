@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectRuntime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/detail/OwnedList.h"
 
 namespace vz {
 
@@ -57,13 +58,23 @@ void GameObject::SetActiveInHierarchyRecursive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
+    // A hook may destroy this object, or switch it again (that inner change then handles the rest
+    // of the tree): stop at once either way.
+    Handle<GameObject> self(this);
+    auto overtaken = [&] { return !self || activeInHierarchy_ != now; };
     // Parents are enabled before their children and disabled before them too, like a tree walk.
     if (changed) {
         auto& rt = ObjectRuntime::Instance();
-        for (size_t i = 0; i < components_.size(); ++i) rt.RefreshComponent(components_[i].get());
+        for (const Handle<Component>& h : detail::Handles(components_)) {
+            if (Component* c = h.get()) rt.RefreshComponent(c);
+            if (overtaken()) return;
+        }
     }
-    for (size_t i = 0; i < transform_.children_.size(); ++i)
-        transform_.children_[i]->SetActiveInHierarchyRecursive(now);
+    for (const Handle<GameObject>& h : detail::Handles(transform_.children_)) {
+        GameObject* child = h.get();
+        if (child && child->transform_.parent_ == &transform_) child->SetActiveInHierarchyRecursive(now);
+        if (overtaken()) return;
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -39,13 +39,14 @@ public:
     const Transform* transform() const { return &transform_; }
     Scene* scene() const { return scene_; }
 
-    // Adds a component; Awake and OnEnable run at once when the object is active.
+    // Adds a component; Awake and OnEnable run at once when the object is active. Null when one of
+    // them destroyed the new component or its object.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
+        Handle<T> added(c.get());
         Attach(std::move(c));
-        return raw;
+        return added.get();
     }
 
     template <typename T> T* GetComponent() const {
@@ -122,6 +123,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool pendingRelease_ = false;  // destroyed in a destroy pass; freed when the pass ends
     Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectRuntime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/scene/Component.h"
@@ -18,24 +19,30 @@ ObjectRuntime& ObjectRuntime::Instance() {
 }
 
 void ObjectRuntime::Register(Component* c) {
+    c->registrySlot_ = components_.size();
     components_.push_back(c);
     ++liveCount_;
 }
 
 void ObjectRuntime::Unregister(Component* c) {
-    // Most destroyed components are recent; search from the back.
-    for (size_t i = components_.size(); i-- > 0;)
-        if (components_[i] == c) {
-            components_[i] = nullptr;
-            --liveCount_;
-            needsCompaction_ = true;
-            return;
-        }
+    // The slot leaves a gap, closed by the next compaction: creation order is update order.
+    const size_t slot = c->registrySlot_;
+    if (slot >= components_.size() || components_[slot] != c) return;
+    components_[slot] = nullptr;
+    c->registrySlot_ = static_cast<size_t>(-1);
+    --liveCount_;
+    needsCompaction_ = true;
 }
 
 void ObjectRuntime::Compact() {
     if (!needsCompaction_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    size_t kept = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->registrySlot_ = kept;
+        components_[kept++] = c;
+    }
+    components_.resize(kept);
     needsCompaction_ = false;
 }
 
@@ -47,24 +54,31 @@ void ObjectRuntime::RefreshComponent(Component* c) {
     }
     GameObject* go = c->gameObject_;
     if (go->destroying_) return;
+    // A hook may destroy the component or its whole object (a second copy of a one-of-a-kind
+    // manager removes itself so): nothing of either is read after that.
+    Handle<Component> self(c);
+    Handle<GameObject> owner(go);
+    auto gone = [&] { return !self || !owner || c->destroyed_; };
     bool active = go->activeInHierarchy();
     if (active && !c->awoken_) {
         c->awoken_ = true;
         c->Awake();
-        if (c->destroyed_) return;
+        if (gone()) return;
         active = go->activeInHierarchy();
     }
     bool shouldLive = active && c->enabled_;
     if (shouldLive && !c->live_) {
         c->live_ = true;
         c->OnEnable();
-        if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
+        if (gone()) return;
+        if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
             startQueue_.push_back(c);
         }
     } else if (!shouldLive && c->live_) {
         c->live_ = false;
         c->OnDisable();
+        if (gone()) return;
     }
     // Routines end when their object goes inactive (not when the component is merely disabled).
     if (!go->activeInHierarchy()) RoutineScheduler::Instance().StopAll(c);
@@ -72,9 +86,14 @@ void ObjectRuntime::RefreshComponent(Component* c) {
 
 void ObjectRuntime::Refresh(GameObject* go, bool recursive) {
     if (!go) return;
-    for (size_t i = 0; i < go->components_.size(); ++i) RefreshComponent(go->components_[i].get());
-    if (recursive)
-        for (size_t i = 0; i < go->transform_.children_.size(); ++i) Refresh(go->transform_.children_[i].get(), true);
+    Handle<GameObject> owner(go);
+    for (const Handle<Component>& h : detail::Handles(go->components_)) {
+        if (Component* c = h.get()) RefreshComponent(c);
+        if (!owner) return;
+    }
+    if (!recursive) return;
+    for (const Handle<GameObject>& h : detail::Handles(go->transform_.children_))
+        if (GameObject* child = h.get()) Refresh(child, true);
 }
 
 void ObjectRuntime::BeginConstruction() { ++constructionDepth_; }
@@ -153,31 +172,66 @@ void ObjectRuntime::QueueDestroy(Object* object, float delaySeconds) {
 
 void ObjectRuntime::ProcessDestroys() {
     double now = Time::timeAsDouble();
-    for (size_t i = 0; i < delayed_.size();) {
+    std::vector<Handle<Object>> due;
+    size_t waiting = 0;
+    for (size_t i = 0; i < delayed_.size(); ++i) {
+        if (!delayed_[i].object) continue;
         if (now >= delayed_[i].due) {
-            if (Object* o = delayed_[i].object.get()) QueueDestroy(o, 0.0f);
-            delayed_.erase(delayed_.begin() + static_cast<long>(i));
-        } else if (!delayed_[i].object.get()) {
-            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+            due.push_back(std::move(delayed_[i].object));
         } else {
-            ++i;
+            if (waiting != i) delayed_[waiting] = std::move(delayed_[i]);
+            ++waiting;
         }
     }
+    delayed_.resize(waiting);
+    for (const Handle<Object>& h : due)
+        if (Object* o = h.get()) QueueDestroy(o, 0.0f);
     // OnDestroy may queue more destroys; those run in this same pass.
+    BeginDestroyPass();
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
         Handle<Object> h = destroyQueue_[i];
-        if (Object* o = h.get()) DestroyNow(o);
+        if (Object* o = h.get()) DestroyInPass(o);
     }
     destroyQueue_.clear();
+    EndDestroyPass();
     Compact();
 }
 
 void ObjectRuntime::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        DestroyGameObject(go);
+        DestroyGameObject(go, false);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         DestroyComponent(c);
     }
+}
+
+void ObjectRuntime::DestroyInPass(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObject(go, true);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        DestroyComponent(c);
+    }
+}
+
+void ObjectRuntime::EndDestroyPass() {
+    if (passDepth_ == 0 || --passDepth_ > 0) return;
+    auto released = std::move(released_);
+    released_.clear();
+    // Every list is swept before anything is freed, so no list goes away while it is swept.
+    std::unordered_set<const void*> swept;
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    auto pending = [](const GameObject& g) { return g.pendingRelease_; };
+    for (const Handle<GameObject>& h : released) {
+        GameObject* go = h.get();
+        if (!go) continue;  // went already, with a parent or a scene destroyed at once
+        if (Transform* parent = go->transform_.parent_) {
+            if (parent->gameObject_->destroying_) continue;  // goes with its parent
+            if (swept.insert(&parent->children_).second) detail::TakeAll(parent->children_, pending, doomed);
+        } else if (Scene* scene = go->scene_) {
+            if (swept.insert(&scene->roots_).second) detail::TakeAll(scene->roots_, pending, doomed);
+        }
+    }
+    doomed.clear();
 }
 
 void ObjectRuntime::RunDestroyCallbacks(Component* c) {
@@ -196,8 +250,9 @@ void ObjectRuntime::RunDestroyCallbacks(GameObject* go) {
     for (size_t i = 0; i < go->transform_.children_.size(); ++i) RunDestroyCallbacks(go->transform_.children_[i].get());
 }
 
-void ObjectRuntime::DestroyGameObject(GameObject* go) {
+void ObjectRuntime::DestroyGameObject(GameObject* go, bool inPass) {
     if (go->destroying_) return;
+    Handle<GameObject> self(go);
     std::function<void(GameObject*)> mark = [&](GameObject* g) {
         g->destroying_ = true;
         g->destroyRequested_ = true;
@@ -206,6 +261,12 @@ void ObjectRuntime::DestroyGameObject(GameObject* go) {
     mark(go);
     // Every hook of the tree runs while the whole tree still exists.
     RunDestroyCallbacks(go);
+    if (!self) return;  // a hook unloaded its scene, and it went with it
+    if (inPass && passDepth_ > 0) {
+        go->pendingRelease_ = true;
+        released_.push_back(std::move(self));
+        return;
+    }
     std::unique_ptr<GameObject> owned;
     if (Transform* parent = go->transform_.parent_) {
         owned = parent->TakeChild(go);

@@ -46,7 +46,14 @@ public:
     void Reset();
 
 private:
-    void DestroyGameObject(GameObject* go);
+    friend class Scene;
+    // Inside a destroy pass, destroyed objects run every hook at once but stay in their owners'
+    // lists until the outermost pass ends; each owner's list is then swept once, so destroying N
+    // objects costs O(N) instead of one search and erase each.
+    void BeginDestroyPass() { ++passDepth_; }
+    void EndDestroyPass();
+    void DestroyInPass(Object* object);
+    void DestroyGameObject(GameObject* go, bool inPass);
     void DestroyComponent(Component* c);
     void RunDestroyCallbacks(GameObject* go);
     void RunDestroyCallbacks(Component* c);
@@ -64,6 +71,8 @@ private:
     std::vector<Delayed> delayed_;
     int constructionDepth_ = 0;
     std::vector<Handle<Component>> constructed_;
+    int passDepth_ = 0;
+    std::vector<Handle<GameObject>> released_;  // destroyed in the open pass, still owned
 };
 
 }  // namespace vz

@@ -24,9 +24,20 @@ void Scene::AddRoot(std::unique_ptr<GameObject> go) {
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) { return detail::TakeOwned(roots_, go); }
 
 void Scene::DestroyAll() {
-    // Hooks may destroy or create objects; keep going until the scene is empty.
+    auto& rt = ObjectRuntime::Instance();
+    // Hooks may destroy or create objects; keep going until the scene is empty. Roots a hook has
+    // destroyed already are skipped, and the roots go together at the end of each round.
     for (int round = 0; round < 16 && !roots_.empty(); ++round) {
-        for (GameObject* root : GetRootGameObjects()) ObjectRuntime::Instance().DestroyNow(root);
+        bool destroyedAny = false;
+        rt.BeginDestroyPass();
+        for (const Handle<GameObject>& h : detail::Handles(roots_)) {
+            GameObject* root = h.get();
+            if (!root || root->destroying_) continue;
+            rt.DestroyInPass(root);
+            destroyedAny = true;
+        }
+        rt.EndDestroyPass();
+        if (!destroyedAny) break;
     }
     roots_.clear();
     loaded_ = false;

@@ -48,8 +48,10 @@ GameObject* TemplateRegistry::Build(std::string_view name, Transform* parent, co
         // Placed before the tree wakes, so Awake and OnEnable already see the final pose.
         if (position && rotation) root->transform()->SetPositionAndRotation(*position, *rotation);
     }
+    // Awake of the tree may destroy the root (a second copy of a one-of-a-kind object).
+    Handle<GameObject> built(root);
     rt.EndConstruction();
-    return root;
+    return built.get();
 }
 
 }  // namespace vz
