@@ -18,7 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/time/Time.h"
+#include "levels/BackgroundManager.h"
 #include "levels/LevelManager.h"
+#include "levels/LightingManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/BaseRopePiece.h"
@@ -85,6 +87,67 @@ int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
 void WorldBehaviourScript::Awake() {
     PieceTemplates::EnsureRegistered();
     Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
+}
+
+void WorldBehaviourScript::Start() {
+    if (const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel())
+        ApplyLevelCategory(level->levelCategory);
+}
+
+// --- Sky and lights ------------------------------------------------------------------------------
+
+void WorldBehaviourScript::ApplyLevelCategory(LevelManager::LevelCategory category) {
+    if (lightingManager) lightingManager->SetLevelCategory(category);
+    if (backgroundManager) backgroundManager->SetLevelCategory(category);
+}
+
+void WorldBehaviourScript::AnimateToLevelCategory(LevelManager::LevelCategory category) {
+    if (lightingManager) lightingManager->AnimateToLevelCategory(category, levelSwapAmbienceDuration);
+    if (backgroundManager) backgroundManager->AnimateLevelCategory(category, levelSwapAmbienceDuration);
+}
+
+namespace {
+
+// The world positions of the active terrain layouts under the level object.
+std::vector<Vector3> TerrainLayoutPositions() {
+    std::vector<Vector3> out;
+    GameObject* level = GameObject::FindWithTag("Level");
+    if (!level) return out;
+    for (GameObject* layout : GameObject::FindGameObjectsWithTag("TerrainLayout"))
+        if (layout->activeInHierarchy() && layout->transform()->IsChildOf(level->transform()))
+            out.push_back(layout->transform()->position());
+    return out;
+}
+
+}  // namespace
+
+float WorldBehaviourScript::GetLayoutWidth() const {
+    float width = 0.0f;
+    for (const Vector3& p : TerrainLayoutPositions()) width = std::max(width, p.x);
+    return width;
+}
+
+float WorldBehaviourScript::GetLayoutHeightOffset() const {
+    float height = 0.0f;
+    for (const Vector3& p : TerrainLayoutPositions()) height = std::max(height, p.y);
+    return height;
+}
+
+void WorldBehaviourScript::SetThemeFromSandbox(Static::Theme theme) { ApplyLevelCategory(CategoryForSandboxTheme(theme)); }
+
+LevelManager::LevelCategory WorldBehaviourScript::CategoryForSandboxTheme(Static::Theme theme) {
+    using Category = LevelManager::LevelCategory;
+    switch (theme) {
+        case Static::Theme::Desert: return Category::Desert;
+        case Static::Theme::Ancient: return Category::Ancient;
+        case Static::Theme::Funland: return Category::Funland;
+        case Static::Theme::SnowDrift: return Category::Snow;
+        case Static::Theme::ZenGardens: return Category::Zen;
+        case Static::Theme::TropicalParadise: return Category::Tropical;
+        case Static::Theme::Sandbox: return Category::Sandbox;
+        case Static::Theme::Area51: return Category::Area51;
+        default: return Category::Alpine;
+    }
 }
 
 void WorldBehaviourScript::LevelFailedCallback() { simulationState = SimulationState::Fail; }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/Static.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Object.h"
+#include "levels/LevelManager.h"
 #include "pieces/DrawBridgePhases.h"
 
 namespace vz {
@@ -14,6 +16,9 @@ class GameObject;
 }  // namespace vz
 
 namespace vz::game {
+
+class BackgroundManager;
+class LightingManager;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
 // anchors and pieces, hands out their object ids, creates and connects them, and runs the
@@ -178,7 +183,28 @@ public:
     // The sum of the built lengths of every piece but the suspension arcs.
     float GetFootprintForBridge() const;
 
+    // --- Sky and lights -----------------------------------------------------------------------------
+
+    // Seconds the sky and lights take to turn to the next campaign level's look after a win.
+    static constexpr float levelSwapAmbienceDuration = 0.5f;
+
+    // Gives the background and lighting managers that are set the category's look at once.
+    void ApplyLevelCategory(LevelManager::LevelCategory category);
+    // Turns them to the category's look over levelSwapAmbienceDuration.
+    void AnimateToLevelCategory(LevelManager::LevelCategory category);
+    // The largest world x, and the largest world y, of the active terrain layouts (the objects
+    // tagged "TerrainLayout") under the level object; 0 without any, or when none lies beyond 0.
+    float GetLayoutWidth() const;
+    float GetLayoutHeightOffset() const;
+    // Applies the look of the category a sandbox theme stands for.
+    void SetThemeFromSandbox(Static::Theme theme);
+    // SnowDrift is Snow, ZenGardens Zen, TropicalParadise Tropical, the rest their namesakes;
+    // Alpine and any value outside the themes give Alpine.
+    static LevelManager::LevelCategory CategoryForSandboxTheme(Static::Theme theme);
+
     void Awake() override;
+    // Gives the sky and lights the current level's category.
+    void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
 
@@ -199,6 +225,10 @@ public:
     float savedTimeScale = 1.0f;
     int32_t pickupsCollected = 0;
     std::deque<float> liveStressValues;
+
+    // The world scene's sky and lights; either may be missing.
+    Handle<LightingManager> lightingManager;
+    Handle<BackgroundManager> backgroundManager;
 
     Handle<GameObject> currentUserGroup;
     Handle<GameObject> lastConnectingElement;

@@ -8,6 +8,7 @@
 #include <span>
 #include <thread>
 
+#include "app/lib/SkyTestScene.h"
 #include "engine/Log.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiRenderBridge.h"
@@ -44,6 +45,7 @@ int AppRunner::Run() {
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     RegisterRenderTestScene();
     RegisterUiTestScene();
+    RegisterSkyTestScenes();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppRun.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace vz {
+namespace {
+
+// Every sandbox theme's developer scene shows its sky: the top of the picture is the theme's top
+// colour and the sky just above the ground has turned towards its bottom colour.
+TEST(SkyScenes, EachThemeShowsItsSkyHeadless) {
+    struct Row {
+        const char* theme;
+        uint32_t top;
+        uint32_t bottom;
+    };
+    const std::vector<Row> rows{
+        {"Alpine", 0xB4DAE1, 0x5D5144},   {"Desert", 0xFFF5D5, 0x533944},      {"Ancient", 0xBBF8FF, 0x123331},
+        {"Funland", 0x2A4E5D, 0x5B8798},  {"SnowDrift", 0xF3EAFF, 0x3D4E73},   {"ZenGardens", 0xCBF6FF, 0x683F3F},
+        {"TropicalParadise", 0xF9FAD0, 0x418391}, {"Sandbox", 0x6B84B3, 0x1F2F3E}, {"Area51", 0x0E2630, 0x63777E},
+    };
+    NoDisplay noDisplay;
+    testing::TempDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.theme);
+        const auto shot = dir.path() / (std::string(row.theme) + ".png");
+        ASSERT_EQ(RunApp({"--headless", "--scene", std::string("SkyTest.") + row.theme, "--frames", "2", "--size", "320x180",
+                               "--screenshot", shot.string(), "--data-dir", (dir.path() / "data").string()}),
+                  0);
+        auto bytes = FileSystem::ReadBytes(shot);
+        ASSERT_TRUE(bytes);
+        Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(*bytes));
+        auto channel = [](uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
+        // Top right: clear of the caption and of the clouds, which appear further left.
+        const Color32 top = image.GetPixel32(image.width() - 2, image.height() - 1);
+        EXPECT_NEAR(top.r, channel(row.top, 16), 3);
+        EXPECT_NEAR(top.g, channel(row.top, 8), 3);
+        EXPECT_NEAR(top.b, channel(row.top, 0), 3);
+        // In the gap between the cliffs, above the deck: most of the way to the bottom colour.
+        const Color32 low = image.GetPixel32(image.width() / 2, image.height() * 6 / 16);
+        auto between = [&](int value, int shift) {
+            const int t = channel(row.top, shift), b = channel(row.bottom, shift);
+            const int expected = b + (t - b) * 6 / 16;
+            EXPECT_NEAR(value, expected, 12) << "channel at shift " << shift;
+        };
+        between(low.r, 16);
+        between(low.g, 8);
+        between(low.b, 0);
+    }
+}
+
+}  // namespace
+}  // namespace vz
