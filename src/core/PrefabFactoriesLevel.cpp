@@ -24,6 +24,7 @@
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/ShipCollider3DLevelArea.h"
+#include "levels/TerrainTemplates.h"
 
 namespace vz::game {
 namespace {
@@ -341,6 +342,8 @@ GameObject* BuildSignInPanel(Transform* parent) { return GameObject::Create("Sig
 }  // namespace
 
 void PrefabFactories::RegisterLevelContent() {
+    // The level subsystem's own templates first, so they win over the plain ones below.
+    TerrainTemplates::EnsureRegistered();
     RegisterDefault("levelObject", BuildLevelObject);
     RegisterDefault("targetFlag", BuildTargetFlag);
     RegisterDefault("checkpoint", BuildCheckpoint);

@@ -42,8 +42,8 @@ protected:
     PrefabManager* manager = nullptr;
 };
 
-// Roots the subsystems fill in themselves: nothing to draw yet.
-const std::set<std::string> kEmptyRoots = {"verletRopePrefab", "verletCablePrefab", "levelObject",
+// Roots the subsystems fill in themselves (the ghost terrain once it has its outline): nothing to draw yet.
+const std::set<std::string> kEmptyRoots = {"verletRopePrefab", "verletCablePrefab", "levelObject", "ghostTerrain",
                                            "twitterAuthenticationUI"};
 
 TEST_F(Templates, EveryTemplateBuildsADrawableTreeWithoutComplaint) {
