@@ -1,11 +1,27 @@
-// The boat and aircraft templates: side views facing +x. A boat's origin is its waterline, an
-// aircraft's the middle of its body. Floating, flying and the event hooks are added inside each
-// build function; paddle wheels, rotors and propellers are children of their own so they can turn.
+// The boat and aircraft templates: side views facing +x, turned so that the bow faces the viewer
+// (-z), the way a crossing goes. A boat's look stands on its waterline, an aircraft's on the middle
+// of its body, and the template root sits kWaterHeight above that, the height the ship event
+// expects its templates to be modelled at. Each crossing craft gets its hull (a 3D trigger and, as
+// an inactive child, the 2D outline of its front that breaks bridge pieces), the box that gives
+// its length, and a funnel with smoke where it has a chimney. Paddle wheels, rotors and propellers
+// are children of their own so they can turn.
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/CraftBuilder.h"
 #include "core/FlatShapes.h"
 #include "core/PrefabFactories.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "levels/ShipBehaviour.h"
+#include "levels/ShipCollider2D.h"
+#include "levels/ShipCollider3D.h"
+#include "levels/ShipPuff.h"
 
 namespace vz::game {
 namespace {
@@ -160,19 +176,122 @@ GameObject* BuildAirshipBlimp(Transform* parent) {
     return b.Finish();
 }
 
+
+// The height above its waterline (or middle) at which a crossing craft's root sits.
+constexpr float kWaterHeight = 1.75f;
+// Crossing craft are drawn larger than the vehicles that drive over the bridge.
+constexpr float kCraftScale = 2.0f;
+
+struct CraftSpec {
+    const char* displayName;
+    // Top of the chimney in picture units, for craft that smoke.
+    std::optional<Vector2> funnel;
+    Vector2 origin = kWaterline;
+};
+
+// The box round every mesh of the look, in the look's own space (its parts are not turned).
+Bounds LookBounds(GameObject* look) {
+    Bounds all;
+    bool first = true;
+    for (MeshFilter* f : look->GetComponentsInChildren<MeshFilter>(true)) {
+        if (!f->sharedMesh() || f->sharedMesh()->vertexCount() == 0) continue;
+        Bounds b = f->sharedMesh()->bounds();
+        if (f->gameObject() != look) b.center += f->transform()->localPosition();
+        if (first) all = b;
+        else {
+            all.Encapsulate(b.min());
+            all.Encapsulate(b.max());
+        }
+        first = false;
+    }
+    return all;
+}
+
+// Turns the side view into a craft that crosses toward the viewer, with its hull, length and smoke.
+GameObject* Crossing(GameObject* look, const CraftSpec& spec) {
+    GameObject* root = GameObject::Create("Craft", look->transform()->parent());
+    look->transform()->SetParent(root->transform(), false);
+    look->SetName("Look");
+    // +x (the bow) turns to -z.
+    look->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    const Bounds side = LookBounds(look);
+    const float beam = side.size().z;
+    const float bottom = side.min().y, top = side.max().y;
+    // The side view's x becomes -z.
+    const Vector3 centre{0.0f, (bottom + top) * 0.5f, -side.center.x};
+    const Vector3 size{beam, top - bottom, side.size().x};
+
+    GameObject* hull = GameObject::Create("Hull", root->transform());
+    auto* trigger = hull->AddComponent<BoxCollider>();
+    trigger->SetCenter(centre);
+    trigger->SetSize(size);
+    trigger->SetIsTrigger(true);
+    GameObject* outline = GameObject::Create("HullOutline", hull->transform());
+    const float half = beam * 0.5f;
+    outline->AddComponent<PolygonCollider2D>()->SetPoints(
+        {{-half * 0.8f, bottom}, {half * 0.8f, bottom}, {half, std::min(0.0f, top)}, {half * 0.9f, top},
+         {-half * 0.9f, top}, {-half, std::min(0.0f, top)}});
+    outline->AddComponent<ShipCollider2D>()->renderCollider = true;
+    outline->SetActive(false);
+    hull->AddComponent<ShipCollider3D>()->Collider2DObject = Handle<GameObject>(outline);
+
+    // Only its size is read; left off, it never meets the hull's own trigger.
+    GameObject* length = GameObject::Create("ShipSize", root->transform());
+    auto* box = length->AddComponent<BoxCollider>();
+    box->SetCenter(centre);
+    box->SetSize(size);
+    box->SetEnabled(false);
+
+    if (spec.funnel) {
+        const Vector2 at = (*spec.funnel - spec.origin) * CraftBuilder::kUnit;
+        GameObject* funnel = GameObject::Create("Funnel", root->transform());
+        funnel->transform()->SetLocalPosition({0.0f, at.y, -at.x});
+        funnel->AddComponent<ShipPuff>(Prefab{"shipPuff"});
+    }
+    auto* ship = root->AddComponent<ShipBehaviour>();
+    ship->displayName = spec.displayName;
+    ship->shipSizeCollider3D = Handle<GameObject>(length);
+    root->transform()->SetLocalScale({kCraftScale, kCraftScale, kCraftScale});
+    root->transform()->SetLocalPosition({0.0f, kWaterHeight, 0.0f});
+    return root;
+}
+
+TemplateRegistry::Factory CraftTemplate(GameObject* (*build)(Transform*), CraftSpec spec) {
+    return [build, spec](Transform* parent) { return Crossing(build(parent), spec); };
+}
+
+// Funnel smoke: grey puffs rising from the chimney once a crossing lets them start.
+GameObject* BuildShipPuff(Transform* parent) {
+    GameObject* root = GameObject::Create("ShipPuff", parent);
+    auto* ps = root->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = true;
+    ps->emissionRate = 8.0f;
+    ps->startLifetime = 1.6f;
+    ps->startSpeed = 0.8f;
+    ps->startSize = 0.25f;
+    ps->endSizeMultiplier = 2.5f;
+    ps->startColor = Color(0.55f, 0.56f, 0.6f, 0.7f);
+    ps->gravityModifier = -0.02f;
+    ps->shape = ParticleShape::Cone;
+    ps->coneAngle = 12.0f;
+    return root;
+}
+
 }  // namespace
 
 void PrefabFactories::RegisterCraft() {
-    RegisterDefault("shipPaddleboatLarge", BuildShipPaddleboatLarge);
-    RegisterDefault("shipPaddleboatSmall", BuildShipPaddleboatSmall);
-    RegisterDefault("shipHouseBoat", BuildShipHouseBoat);
-    RegisterDefault("shipHoverboat", BuildShipHoverboat);
-    RegisterDefault("shipContainerShip", BuildShipContainerShip);
-    RegisterDefault("shipYacht", BuildShipYacht);
-    RegisterDefault("shipCruiseShip", BuildShipCruiseShip);
-    RegisterDefault("airshipBiplane", BuildAirshipBiplane);
-    RegisterDefault("airshipBlimp", BuildAirshipBlimp);
-    RegisterDefault("airshipHelicopter", BuildAirshipHelicopter);
+    RegisterDefault("shipPaddleboatLarge", CraftTemplate(BuildShipPaddleboatLarge, {"PADDLE STEAMER", Vector2{65, 104}}));
+    RegisterDefault("shipPaddleboatSmall", CraftTemplate(BuildShipPaddleboatSmall, {"PADDLEBOAT", Vector2{66, 84}}));
+    RegisterDefault("shipHouseBoat", CraftTemplate(BuildShipHouseBoat, {"HOUSEBOAT", std::nullopt}));
+    RegisterDefault("shipHoverboat", CraftTemplate(BuildShipHoverboat, {"HOVERCRAFT", std::nullopt}));
+    RegisterDefault("shipContainerShip", CraftTemplate(BuildShipContainerShip, {"CONTAINER SHIP", Vector2{13, 100}}));
+    RegisterDefault("shipYacht", CraftTemplate(BuildShipYacht, {"YACHT", std::nullopt}));
+    RegisterDefault("shipCruiseShip", CraftTemplate(BuildShipCruiseShip, {"CRUISE SHIP", Vector2{62, 96}}));
+    RegisterDefault("airshipBiplane", CraftTemplate(BuildAirshipBiplane, {"BIPLANE", std::nullopt, kMiddle}));
+    RegisterDefault("airshipBlimp", CraftTemplate(BuildAirshipBlimp, {"BLIMP", std::nullopt, kMiddle}));
+    RegisterDefault("airshipHelicopter", CraftTemplate(BuildAirshipHelicopter, {"HELICOPTER", std::nullopt, kMiddle}));
+    RegisterDefault("shipPuff", BuildShipPuff);
 }
 
 }  // namespace vz::game

@@ -118,8 +118,10 @@ TEST_F(Templates, BoatsStraddleTheirWaterline) {
         GameObject* go = Prefab{name}.Instantiate();
         ASSERT_NE(go, nullptr) << name;
         Bounds b = DrawnBounds(go);
-        EXPECT_LT(b.min().y, 0.0f) << name;
-        EXPECT_GT(b.max().y, -b.min().y) << name;
+        // The waterline is the root's own height (which the ship event takes away again).
+        const float waterline = go->transform()->position().y;
+        EXPECT_LT(b.min().y, waterline) << name;
+        EXPECT_GT(b.max().y - waterline, waterline - b.min().y) << name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiRenderBridge.h"
 #include "engine/ui/UiTestScene.h"
+#include "levels/ShipCrossingTestScene.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/ScriptLocalization.h"
@@ -46,6 +47,7 @@ int AppRunner::Run() {
     RegisterRenderTestScene();
     RegisterUiTestScene();
     RegisterSkyTestScenes();
+    game::RegisterShipCrossingTestScene();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);

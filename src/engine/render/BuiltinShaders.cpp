@@ -83,7 +83,8 @@ void frag() {
 
 // uv2.x is a wave phase per corner (0: a corner that stays still), uv2.y a shade per triangle (0 on
 // the front face); uv.y runs over the depth from the front (0) to the back (1). "_Height" scales the
-// waves and "_Contrast" the colour, both 0 while the player builds.
+// waves and "_Contrast" the colour, both 0 while the player builds. "_MainTex" holds the water's
+// ripple texture, which stays mid-grey and is not drawn.
 constexpr const char* kWaterVert = R"(
 out vec4 v_Color;
 out vec2 v_UV;
@@ -169,7 +170,7 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
                        BlendMode::Opaque, RenderQueue::Geometry));
     out.push_back(Make("Game/Water", kWaterVert, kWaterFrag,
                        {{"_Color", kColor, {0.22f, 0.5f, 0.78f, 0.8f}}, {"_Height", kFloat, {1, 0, 0, 0}},
-                        {"_Contrast", kFloat, {1, 0, 0, 0}}},
+                        {"_Contrast", kFloat, {1, 0, 0, 0}}, mainTex},
                        BlendMode::Alpha, RenderQueue::Transparent));
     auto sky = Make("Game/SkyGradient", kSkyVert, kSkyFrag,
                     {{"_TopColor", kColor, {0.45f, 0.68f, 0.95f, 1}}, {"_BottomColor", kColor, {0.92f, 0.95f, 1, 1}}},
