@@ -21,6 +21,7 @@
 #include "levels/BackgroundManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LightingManager.h"
+#include "levels/NodeEventManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "pieces/BaseRopePiece.h"
@@ -44,6 +45,10 @@ constexpr float kAnchorZ = -11.0f;
 constexpr int32_t kLiveStressFrames = 5;
 constexpr const char* kStartRoutine = "StartSimulationWithDelay";
 constexpr const char* kEditingRoutine = "ReturnToEditingAfterCameraMove";
+constexpr const char* kStopRecordingRoutine = "StopRecordingAfterWin";
+
+// The level's event run-time, when the world has one.
+NodeEventManager* EventRunTime() { return FindObjectOfType<NodeEventManager>() ? NodeEventManager::Instance() : nullptr; }
 
 void Append(std::vector<GameObject*>& out, const std::vector<Handle<GameObject>>& list) {
     for (const auto& h : list)
@@ -151,6 +156,19 @@ LevelManager::LevelCategory WorldBehaviourScript::CategoryForSandboxTheme(Static
 }
 
 void WorldBehaviourScript::LevelFailedCallback() { simulationState = SimulationState::Fail; }
+
+void WorldBehaviourScript::AllEventsComplete() {
+    if (simulationState == SimulationState::Unknown) simulationState = SimulationState::Win;
+    if (!simulating || simulationState == SimulationState::Fail || runJudged_) return;
+    runJudged_ = true;
+    Messenger::Broadcast(StaticStrings::LevelWon);
+    StartCoroutine(kStopRecordingRoutine, StopRecordingAfterWin());
+}
+
+Routine WorldBehaviourScript::StopRecordingAfterWin() {
+    co_await Wait::Seconds(1.0);
+    Messenger::Broadcast(StaticStrings::StopRecording);
+}
 
 // --- Bridge graph --------------------------------------------------------------------------------
 
@@ -444,11 +462,14 @@ void WorldBehaviourScript::StartSimulation() {
     StopCoroutine(kEditingRoutine);
     Messenger::Broadcast(StaticStrings::PrepareForSimulation);
     PrepareForSimulation();
+    if (NodeEventManager* runTime = EventRunTime()) runTime->PrepareForSimulation();
     if (simulating) {
         Log::Info("already simulating!");
         return;
     }
     simulating = true;
+    runJudged_ = false;
+    StopCoroutine(kStopRecordingRoutine);
     StartCoroutine(kStartRoutine, StartSimulationWithDelay());
     if (stressShowing) EnableStressColors(true);
     Messenger::Broadcast(StaticStrings::Start);
@@ -466,6 +487,7 @@ Routine WorldBehaviourScript::StartSimulationWithDelay() {
     }
     if (savedTimeScale == 0.0f) savedTimeScale = 1.0f;
     Time::SetTimeScale(savedTimeScale);
+    if (NodeEventManager* runTime = EventRunTime()) runTime->StartEventQueue();
 }
 
 // The editing view's camera move ends with the bridge back at its editing depths.
@@ -477,6 +499,7 @@ Routine WorldBehaviourScript::ReturnToEditingAfterCameraMove() {
 void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCameraValues*/) {
     // A stop within the camera move must not let the pieces start afterwards.
     StopCoroutine(kStartRoutine);
+    StopCoroutine(kStopRecordingRoutine);
     Time::SetTimeScale(1.0f);
     std::vector<GameObject*> order = GetAllSimulationObjects(true, false);
     for (GameObject* go : order)
@@ -488,6 +511,7 @@ void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCamera
     for (auto it = _brokenPieces.rbegin(); it != _brokenPieces.rend(); ++it)
         if (GameObject* go = it->get()) Destroy(go);
     _brokenPieces.clear();
+    if (NodeEventManager* runTime = EventRunTime()) runTime->Reset();
     simulating = false;
     pickupsCollected = 0;
     for (PickupColliderScript* pickup : FindObjectsOfType<PickupColliderScript>(true)) pickup->gameObject()->SetActive(true);

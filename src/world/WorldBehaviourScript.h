@@ -175,6 +175,12 @@ public:
     void PickupCollected() { ++pickupsCollected; }
     // Listens to "LevelFailed": the run is judged failed whatever happens after.
     void LevelFailedCallback();
+    // The event run-time's report that every awaited event of the run has completed: an undecided run
+    // is won. Only the first report of a simulating run that has not failed counts; it broadcasts
+    // "LevelWon" and, one second of game time later, "StopRecording".
+    void AllEventsComplete();
+    // Whether this run has been judged won; cleared when a run starts.
+    bool RunJudged() const { return runJudged_; }
     void EnableStressColors(bool value);
     // The mean of the last five frames' highest stress: what the stress gauge shows.
     float LiveStressGaugeValue() const { return liveStressGaugeValue_; }
@@ -249,12 +255,14 @@ public:
 private:
     Routine StartSimulationWithDelay();
     Routine ReturnToEditingAfterCameraMove();
+    Routine StopRecordingAfterWin();
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
 
     float liveStressGaugeValue_ = 0.0f;
     // The physics step whose reports highestStress holds, so a step's first report starts afresh
     // whichever of the controller and the pieces runs first.
     double stressStepTime_ = -1.0;
+    bool runJudged_ = false;
 };
 
 }  // namespace vz::game
