@@ -28,13 +28,27 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool IsWebAddress(std::string_view url) {
-    const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-    const bool clean = std::none_of(url.begin(), url.end(), [](char ch) {
+bool IsClean(std::string_view url) {
+    return std::none_of(url.begin(), url.end(), [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
         return c <= 0x20 || c == 0x7F;
     });
-    return web && clean && url.find("://") + 3 < url.size();
+}
+
+bool IsWebAddress(std::string_view url) {
+    const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    return web && IsClean(url) && url.find("://") + 3 < url.size();
+}
+
+constexpr std::string_view kMailto = "mailto:";
+
+// "mailto:" and at least "a@b" before any query.
+bool IsMailAddress(std::string_view url) {
+    if (!StartsWithNoCase(url, kMailto) || !IsClean(url)) return false;
+    std::string_view to = url.substr(kMailto.size());
+    to = to.substr(0, to.find('?'));
+    const std::size_t at = to.find('@');
+    return at != std::string_view::npos && at > 0 && at + 1 < to.size();
 }
 
 bool HasVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
@@ -42,6 +56,13 @@ bool HasVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 }  // namespace
 
 std::string Platform::DescribeURL(std::string_view url) {
+    if (StartsWithNoCase(url, kMailto)) {
+        // The mailbox name is personal; the domain says enough.
+        std::string_view to = url.substr(kMailto.size());
+        to = to.substr(0, to.find('?'));
+        const std::size_t at = to.rfind('@');
+        return std::string(kMailto) + std::string(at == std::string_view::npos ? std::string_view() : to.substr(at + 1));
+    }
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string_view::npos) return {};
     const std::size_t hostStart = schemeEnd + 3;
@@ -54,8 +75,8 @@ std::string Platform::DescribeURL(std::string_view url) {
 }
 
 bool Platform::OpenURL(std::string_view url) {
-    if (!IsWebAddress(url)) {
-        Log::Warning("Open URL refused: only http and https addresses are opened");
+    if (!IsWebAddress(url) && !IsMailAddress(url)) {
+        Log::Warning("Open URL refused: only http, https and mailto addresses are opened");
         return false;
     }
     Log::Info("Open URL {}", DescribeURL(url));

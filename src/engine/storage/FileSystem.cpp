@@ -78,7 +78,8 @@ void SyncFolder(const fs::path& folder) {
     if (fd >= 0) ::close(fd);
 }
 
-bool WriteAtomic(const fs::path& path, const char* data, std::size_t size) {
+// privateFile: the file is readable by its owner alone from the first byte written, whatever it was.
+bool WriteAtomic(const fs::path& path, const char* data, std::size_t size, bool privateFile = false) {
     if (path.empty() || !path.has_filename()) {
         Log::Error("Cannot write a file without a name: '{}'", path.string());
         return false;
@@ -87,7 +88,7 @@ bool WriteAtomic(const fs::path& path, const char* data, std::size_t size) {
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = TempSiblingName(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -103,8 +104,10 @@ bool WriteAtomic(const fs::path& path, const char* data, std::size_t size) {
     };
     // A replaced file keeps its permissions, so a file made private stays private.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+    if (privateFile) {
+        if (::fchmod(file.get(), 0600) != 0) return fail("chmod", errno);
+    } else if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+               ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
         return fail("chmod", errno);
     }
     if (int err = WriteAll(file.get(), data, size)) return fail("write", err);
@@ -197,6 +200,10 @@ bool CopyThenDelete(const fs::path& from, const fs::path& to) {
 
 bool FileSystem::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return WriteAtomic(path, bytes.data(), bytes.size());
+}
+
+bool FileSystem::WritePrivateFileAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteAtomic(path, bytes.data(), bytes.size(), true);
 }
 
 bool FileSystem::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -24,6 +24,9 @@ public:
     // folder, write, fsync, rename over the target, fsync the folder. The folder must already exist.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same for a file only its owner may read (mode 0600), such as a key: the bytes never sit in a
+    // file with wider rights, and a replaced file that had them loses them.
+    static bool WritePrivateFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
     // Whole file contents, or nothing when it is missing, unreadable or larger than maxBytes.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultReadCap);

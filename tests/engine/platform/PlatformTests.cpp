@@ -14,10 +14,10 @@
 namespace vz {
 namespace {
 
-TEST(PlatformTest, OpenURLOpensOnlyWebAddressesAndLogsThemWithoutSecrets) {
+TEST(PlatformTest, OpenURLOpensOnlyWebAndMailAddressesAndLogsThemWithoutSecrets) {
     // Without video nothing is handed to the system browser.
     ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-    const std::string refused = "Open URL refused: only http and https addresses are opened";
+    const std::string refused = "Open URL refused: only http, https and mailto addresses are opened";
     struct Case {
         std::string url;
         bool opened;
@@ -35,6 +35,14 @@ TEST(PlatformTest, OpenURLOpensOnlyWebAddressesAndLogsThemWithoutSecrets) {
         {"", false, refused},
         {"https://example.com/a b", false, refused},
         {"https://example.com/\n--flag", false, refused},
+        {"mailto:team@example.com", true, "Open URL mailto:example.com"},
+        {"MAILTO:team@example.com?subject=Bridge%20help", true, "Open URL mailto:example.com"},
+        {"mailto:", false, refused},
+        {"mailto:team", false, refused},
+        {"mailto:@example.com", false, refused},
+        {"mailto:team@", false, refused},
+        {"mailto:team@example.com --attach=/etc/passwd", false, refused},
+        {"mailtox:team@example.com", false, refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
