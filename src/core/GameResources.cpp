@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
@@ -26,7 +27,9 @@ Cache& TheCache() {
     return cache;
 }
 
-bool IsPlainName(std::string_view name) {
+}  // namespace
+
+bool GameResources::IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -34,6 +37,8 @@ bool IsPlainName(std::string_view name) {
     }
     return true;
 }
+
+namespace {
 
 std::shared_ptr<Texture2D> Read(const std::filesystem::path& path, std::string_view name) {
     std::optional<std::vector<uint8_t>> bytes = FileSystem::ReadBytes(path, kMaxPictureBytes);
@@ -49,27 +54,46 @@ std::shared_ptr<Texture2D> Read(const std::filesystem::path& path, std::string_v
     return texture;
 }
 
-}  // namespace
+// The file of a picture name: a plain name in the sprite folder, or "Manual/" and a plain name in the
+// manual's folder. Any other folder, and anything with a path separator or "..", is refused.
+std::optional<std::filesystem::path> PathFor(std::string_view name) {
+    std::string_view folder = GameResources::kSpriteFolder;
+    if (name.starts_with(GameResources::kManualPrefix)) {
+        folder = GameResources::kManualFolder;
+        name.remove_prefix(GameResources::kManualPrefix.size());
+    }
+    if (!GameResources::IsPlainName(name)) return std::nullopt;
+    return AppPaths::ResourceFolder() / folder / (std::string(name) + ".png");
+}
 
-std::shared_ptr<Texture2D> GameResources::LoadTexture(std::string_view name) {
-    if (!IsPlainName(name)) {
+std::shared_ptr<Texture2D> LoadTextureFrom(std::string_view name, bool quietWhenMissing) {
+    std::optional<std::filesystem::path> path = PathFor(name);
+    if (!path) {
         Log::Error("Refusing the picture name \"{}\"", name.substr(0, 64));
         return nullptr;
     }
-    std::filesystem::path path = AppPaths::ResourceFolder() / kSpriteFolder / (std::string(name) + ".png");
     // Keyed by the whole path, so a changed resource folder reads its own files.
-    std::string key = path.string();
+    std::string key = path->string();
     auto& textures = TheCache().textures;
     if (auto it = textures.find(key); it != textures.end()) return it->second;
-    std::shared_ptr<Texture2D> texture = Read(path, name);
+    if (quietWhenMissing && !FileSystem::Exists(*path)) return nullptr;
+    std::shared_ptr<Texture2D> texture = Read(*path, name);
     textures.emplace(std::move(key), texture);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> GameResources::LoadTexture(std::string_view name) { return LoadTextureFrom(name, false); }
+
+std::shared_ptr<Texture2D> GameResources::LoadTextureIfPresent(std::string_view name) {
+    return LoadTextureFrom(name, true);
 }
 
 std::shared_ptr<Sprite> GameResources::LoadSprite(std::string_view name) {
     std::shared_ptr<Texture2D> texture = LoadTexture(name);
     if (!texture) return nullptr;
-    std::string key = (AppPaths::ResourceFolder() / kSpriteFolder / name).string();
+    std::string key = PathFor(name)->string();
     auto& sprites = TheCache().sprites;
     if (auto it = sprites.find(key); it != sprites.end()) return it->second;
     std::shared_ptr<Sprite> sprite = Sprite::Create(texture);

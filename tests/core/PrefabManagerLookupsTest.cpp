@@ -168,5 +168,32 @@ TEST_F(PictureFiles, BadNamesMissingAndCorruptFilesAreNullWithALogLine) {
     EXPECT_EQ(cap.Count(vz::LogLevel::Error), 0u);
 }
 
+// The manual's pictures come from their own folder, named "Manual/<name>"; that folder alone is
+// reachable by a prefix, and a missing one can be asked for quietly.
+TEST_F(PictureFiles, ManualPicturesComeFromTheManualFolderOnly) {
+    ASSERT_TRUE(FileSystem::CreateFolder(dir.path() / "Manual"));
+    ASSERT_TRUE(FileSystem::CreateFolder(dir.path() / "terms"));
+    Texture2D wide(5, 2);
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(dir.path() / "Manual" / "deck.png", wide.EncodeToPNG()));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(dir.path() / "terms" / "x.png", wide.EncodeToPNG()));
+    Write("deck.png", Texture2D(1, 1).EncodeToPNG());
+
+    auto manual = GameResources::LoadTexture("Manual/deck");
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(manual->width(), 5) << "the manual's file, not the sprite of the same name";
+    EXPECT_EQ(GameResources::LoadTexture("deck")->width(), 1);
+
+    for (const char* refused : {"Manual/../sprites/deck", "Manual/", "Manual/sub/deck", "terms/x", "manual/deck",
+                                "Manual/deck.png", "Manual//deck"}) {
+        vz::LogCapture cap;
+        EXPECT_EQ(GameResources::LoadTexture(refused), nullptr) << refused;
+        EXPECT_TRUE(cap.Contains(vz::LogLevel::Error, "Refusing")) << refused;
+    }
+    vz::LogCapture cap;
+    EXPECT_EQ(GameResources::LoadTextureIfPresent("Manual/absent"), nullptr);
+    EXPECT_EQ(cap.lines().size(), 0u) << "a missing picture asked for quietly says nothing";
+    EXPECT_EQ(GameResources::LoadTextureIfPresent("Manual/deck"), manual);
+}
+
 }  // namespace
 }  // namespace vz::game
