@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgbm1
-  fonts-dejavu-core fonts-droid-fallback
+  fonts-dejavu-core fonts-droid-fallback fonts-wqy-microhei
   nlohmann-json3-dev liblzf-dev libssl-dev libzip-dev libgif-dev
   libcurl4-openssl-dev libsqlite3-dev libsqlitecpp-dev
   libtweeny-dev libspdlog-dev libfmt-dev libcli11-dev libutfcpp-dev libutf8proc-dev

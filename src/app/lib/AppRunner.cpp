@@ -16,7 +16,7 @@
 #include "levels/ShipCrossingTestScene.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
-#include "ui/ScriptLocalization.h"
+#include "ui/TermFiles.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -52,12 +52,7 @@ int AppRunner::Run() {
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
     if (options_.seed) Random::InitState(static_cast<int>(*options_.seed));
-    Localization::Shared().LoadFolder(AppPaths::ResourceFolder() / "terms");
-    game::ScriptLocalization::SetTermSource([](std::string_view term) -> std::optional<std::string> {
-        auto& texts = Localization::Shared();
-        if (!texts.HasTerm(std::string(term))) return std::nullopt;
-        return texts.GetTerm(std::string(term));
-    });
+    game::TermFiles::Load(Localization::Shared(), AppPaths::ResourceFolder() / "terms");
     // Headless runs get the silent backend; the sound groups load either way so timings match.
     SoundSystem::Instance().Init((AppPaths::ResourceFolder() / "sounds").string());
     int code = options_.headless ? RunHeadless() : RunWindowed();

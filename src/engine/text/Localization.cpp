@@ -110,6 +110,42 @@ std::string Localization::GetTerm(std::string_view term) const {
     return std::string(term);
 }
 
+const std::string* Localization::FindCurrentTerm(std::string_view term) const {
+    const Terms* terms = Find(current_);
+    if (!terms) return nullptr;
+    auto it = terms->find(term);
+    return it == terms->end() ? nullptr : &it->second;
+}
+
+int Localization::FillMissingFrom(std::string_view baseLanguage) {
+    const Terms* base = Find(baseLanguage);
+    if (!base) return 0;
+    int added = 0;
+    for (auto& [language, terms] : languages_) {
+        if (&terms == base) continue;
+        std::string missing;
+        int count = 0;
+        for (const auto& [term, text] : *base) {
+            if (terms.find(term) != terms.end()) continue;
+            terms.emplace(term, text);
+            if (count++ > 0) missing += ", ";
+            missing += '"' + term + '"';
+        }
+        if (count == 0) continue;
+        added += count;
+        Log::Warning("Terms of {}: {} missing, shown in {}: {}", language, count, baseLanguage, missing);
+    }
+    return added;
+}
+
+bool Localization::AddLanguageName(std::string_view name, std::string_view language) {
+    const Terms* terms = Find(language);
+    if (!terms || name.empty() || HasLanguage(name)) return false;
+    Terms copy = *terms;
+    languages_.emplace(std::string(name), std::move(copy));
+    return true;
+}
+
 bool Localization::HasTerm(std::string_view term) const {
     for (const Terms* terms : {Find(current_), Find(kFallbackLanguage)})
         if (terms && terms->find(term) != terms->end()) return true;

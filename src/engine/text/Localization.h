@@ -36,6 +36,15 @@ public:
     bool SetCurrentLanguage(std::string_view language);
 
     std::string GetTerm(std::string_view term) const;
+    // The current language's own text of a term (no fallback), or null.
+    const std::string* FindCurrentTerm(std::string_view term) const;
+
+    // Gives every other loaded language the base language's text of each term it lacks, with one
+    // warning per language naming those terms. Returns how many texts were added.
+    int FillMissingFrom(std::string_view baseLanguage);
+    // Makes a second name for a loaded language (a copy of its terms, taken now); false when the
+    // language is not loaded or the name is taken.
+    bool AddLanguageName(std::string_view name, std::string_view language);
     // Whether the current language or the fallback has the term.
     bool HasTerm(std::string_view term) const;
 

@@ -115,7 +115,7 @@ TEST(LocalizationDataTest, ShippedEnglishTermsLoadAsText) {
     ASSERT_GE(loc.LoadFolder(std::filesystem::path(VZ_SOURCE_DIR) / "data" / "terms"), 1);
     EXPECT_TRUE(loc.HasLanguage("English"));
     EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0u);
-    EXPECT_EQ(loc.GetTerm("Common/OK"), "OK");
+    EXPECT_EQ(loc.GetTerm("Cancel"), "Cancel");
 }
 
 }  // namespace
