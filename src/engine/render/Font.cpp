@@ -17,8 +17,17 @@ namespace vz {
 namespace {
 
 constexpr int kAtlasSize = 2048;
-// Letters the main font lacks (CJK above all) come from this one when it is installed.
-constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// Letters the main font lacks (Cyrillic extras, CJK, Hangul) come from the first of these that is
+// installed and has them. WenQuanYi goes first: Droid Sans Fallback lacks nearly all Hangul syllables.
+struct FallbackFace {
+    const char* path;
+    long faceIndex;
+};
+constexpr FallbackFace kFallbackChain[] = {
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0},
+    {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", 0},
+};
+constexpr size_t kFallbackCount = sizeof(kFallbackChain) / sizeof(kFallbackChain[0]);
 constexpr int kPadding = 1;
 
 bool EnsureTtf() {
@@ -43,7 +52,7 @@ struct Font::Impl {
     bool synthesiseStyles = true;
     bool ok = false;
     std::map<std::pair<int, int>, TTF_Font*> faces;
-    std::map<int, TTF_Font*> fallbackFaces;
+    std::map<std::pair<size_t, int>, TTF_Font*> fallbackFaces;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::shared_ptr<Texture2D> atlas;
     int penX = kPadding, penY = kPadding, rowHeight = 0;
@@ -56,19 +65,22 @@ struct Font::Impl {
             if (face) TTF_CloseFont(face);
     }
 
-    TTF_Font* Fallback(int size) {
-        if (auto it = fallbackFaces.find(size); it != fallbackFaces.end()) return it->second;
+    TTF_Font* Fallback(size_t index, int size) {
+        const auto key = std::make_pair(index, size);
+        if (auto it = fallbackFaces.find(key); it != fallbackFaces.end()) return it->second;
+        const FallbackFace& f = kFallbackChain[index];
         std::error_code ec;
-        TTF_Font* face = std::filesystem::exists(kFallbackPath, ec) ? TTF_OpenFont(kFallbackPath, size) : nullptr;
-        fallbackFaces.emplace(size, face);
+        TTF_Font* face = std::filesystem::exists(f.path, ec) ? TTF_OpenFontIndex(f.path, size, f.faceIndex) : nullptr;
+        fallbackFaces.emplace(key, face);
         return face;
     }
 
-    // The face that draws this letter: the font's own, else the fallback when that one has it.
+    // The face that draws this letter: the font's own, else the first of the chain that has it.
     TTF_Font* FaceFor(char32_t cp, int size, FontStyle style) {
         TTF_Font* face = Face(size, style);
         if (!face || TTF_GlyphIsProvided32(face, cp)) return face;
-        if (TTF_Font* fb = Fallback(size); fb && TTF_GlyphIsProvided32(fb, cp)) return fb;
+        for (size_t i = 0; i < kFallbackCount; ++i)
+            if (TTF_Font* fb = Fallback(i, size); fb && TTF_GlyphIsProvided32(fb, cp)) return fb;
         return face;
     }
 
@@ -225,6 +237,17 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 bool Font::hasGlyphs() const { return impl_->ok; }
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    TTF_Font* face = impl_->FaceFor(codepoint, 16, FontStyle::Normal);
+    return face && TTF_GlyphIsProvided32(face, codepoint);
+}
+
+std::vector<std::string> Font::FallbackChain() {
+    std::vector<std::string> paths;
+    for (const FallbackFace& f : kFallbackChain) paths.emplace_back(f.path);
+    return paths;
+}
 
 Font::LineMetrics Font::Metrics(int pixelSize, FontStyle style) const {
     int size = ClampSize(pixelSize);

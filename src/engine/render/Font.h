@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Rect.h"
 
@@ -32,6 +33,10 @@ public:
     const std::string& path() const { return path_; }
     // False when the file could not be opened: text then draws as one box per character.
     bool hasGlyphs() const;
+    // Whether this font or a face of the fallback chain draws the letter (false: it shows as a box).
+    bool HasGlyph(char32_t codepoint) const;
+    // The fallback faces asked in order for letters a font lacks.
+    static std::vector<std::string> FallbackChain();
 
     struct LineMetrics {
         float ascent;      // above the baseline
