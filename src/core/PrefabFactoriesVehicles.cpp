@@ -1,11 +1,16 @@
 // The vehicle templates: side views facing +x, standing on y = 0, with their wheels as children
-// tagged "Wheel" under a root tagged "Vehicle". The vehicle drive (bodies, wheel joints, motors) is
-// added inside each build function.
+// tagged "Wheel" under a root tagged "Vehicle". Each build function ends by handing the look to the
+// vehicle drive (chassis and wheel bodies, wheel joints, motors, engine sound) with the type's mass,
+// top speed and engine; the masses follow the weights the vehicle list shows (4 kg per unit).
+
+#include <string>
+#include <utility>
 
 #include "core/CraftBuilder.h"
 #include "core/FlatShapes.h"
 #include "core/PrefabFactories.h"
 #include "engine/scene/GameObject.h"
+#include "levels/VehicleTemplates.h"
 
 namespace vz::game {
 namespace {
@@ -19,6 +24,17 @@ constexpr Color32 kChrome = Hex(0xd0d4da);
 // The thumbnails' ground line and middle: the vehicle's origin.
 constexpr Vector2 kGround{64.0f, 26.0f};
 constexpr float kDepth = 50.0f;
+
+using Engine = EngineSound::EngineType;
+
+GameObject* Drive(GameObject* root, std::string name, float weight, float topSpeed, Engine engine = Engine::Mower) {
+    VehicleDriveSpec spec;
+    spec.displayName = std::move(name);
+    spec.mass = 4.0f * weight;
+    spec.topSpeed = topSpeed;
+    spec.engine = engine;
+    return VehicleTemplates::AddDrive(root, spec);
+}
 
 CraftBuilder Vehicle(Transform* parent, float depth = kDepth) {
     CraftBuilder b(parent, kGround, depth);
@@ -38,7 +54,9 @@ CraftBuilder CarShape(Transform* parent, Color32 body, Color32 roof) {
     return b;
 }
 
-GameObject* BuildVehicleCar(Transform* parent) { return CarShape(parent, Hex(0xd9342b), Hex(0xd9342b)).Finish(); }
+GameObject* BuildVehicleCar(Transform* parent) {
+    return Drive(CarShape(parent, Hex(0xd9342b), Hex(0xd9342b)).Finish(), "City Car", 3.0f, 1.8f);
+}
 
 GameObject* BuildVehicleStationWagon(Transform* parent) {
     const Color32 body = Hex(0x3f8f4f);
@@ -49,7 +67,7 @@ GameObject* BuildVehicleStationWagon(Transform* parent) {
     b.WindowPoly({{74, 56}, {90, 56}, {86, 72}, {74, 72}}, kGlass);
     b.Wheel(32, 12);
     b.Wheel(96, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Station Wagon", 5.0f, 1.7f);
 }
 
 GameObject* BuildVehicleVan(Transform* parent) {
@@ -61,7 +79,7 @@ GameObject* BuildVehicleVan(Transform* parent) {
     b.Ellipse(62, 94, 46, 5, Hex(0xf29a2e));
     b.Wheel(32, 12);
     b.Wheel(96, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Surfer Van", 6.5f, 1.6f, Engine::Truck);
 }
 
 GameObject* BuildVehicleSchoolbus(Transform* parent) {
@@ -72,7 +90,7 @@ GameObject* BuildVehicleSchoolbus(Transform* parent) {
     b.WindowPoly({{110, 56}, {120, 56}, {122, 78}, {110, 78}}, kGlass);
     b.Wheel(26, 12);
     b.Wheel(102, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Schoolbus", 8.5f, 1.4f, Engine::Truck);
 }
 
 GameObject* BuildVehicleMonsterTruck(Transform* parent) {
@@ -84,7 +102,7 @@ GameObject* BuildVehicleMonsterTruck(Transform* parent) {
     b.WindowPoly({{50, 84}, {82, 84}, {76, 96}, {52, 96}}, kGlass);
     b.Wheel(32, 24, 20);
     b.Wheel(96, 24, 20);
-    return b.Finish();
+    return Drive(b.Finish(), "Monster Truck", 6.0f, 1.8f, Engine::Truck);
 }
 
 GameObject* BuildVehicleDumpTruck(Transform* parent) {
@@ -97,7 +115,7 @@ GameObject* BuildVehicleDumpTruck(Transform* parent) {
     b.Wheel(24, 12);
     b.Wheel(56, 12);
     b.Wheel(104, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Dump Truck", 12.0f, 1.2f, Engine::Truck);
 }
 
 GameObject* BuildVehicleVespa(Transform* parent) {
@@ -107,7 +125,7 @@ GameObject* BuildVehicleVespa(Transform* parent) {
     b.Strip(98, 84, 92, 92, 3, kDark).Strip(86, 94, 104, 94, 3, kDark);
     b.Wheel(32, 10);
     b.Wheel(96, 10);
-    return b.Finish();
+    return Drive(b.Finish(), "Vespa", 1.0f, 2.0f);
 }
 
 GameObject* BuildVehicleOldCar(Transform* parent) {
@@ -121,7 +139,7 @@ GameObject* BuildVehicleOldCar(Transform* parent) {
     b.Disc(112, 54, 4, kChrome);
     b.Wheel(36, 13);
     b.Wheel(96, 13);
-    return b.Finish();
+    return Drive(b.Finish(), "Vintage Car", 5.0f, 1.4f);
 }
 
 GameObject* BuildVehicleMiniCooper(Transform* parent) {
@@ -134,7 +152,7 @@ GameObject* BuildVehicleMiniCooper(Transform* parent) {
     b.WindowPoly({{66, 58}, {90, 58}, {88, 70}, {66, 70}}, kGlass);
     b.Wheel(40, 11);
     b.Wheel(88, 11);
-    return b.Finish();
+    return Drive(b.Finish(), "Mini", 4.0f, 1.9f);
 }
 
 GameObject* BuildVehicleIceCreamTruck(Transform* parent) {
@@ -147,7 +165,7 @@ GameObject* BuildVehicleIceCreamTruck(Transform* parent) {
     b.Disc(46, 108, 8, Hex(0xf7e3ef)).Disc(46, 114, 5, Hex(0xe0507a));
     b.Wheel(30, 12);
     b.Wheel(98, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Ice Cream Truck", 8.0f, 1.4f, Engine::Truck);
 }
 
 GameObject* BuildVehicleLorry(Transform* parent) {
@@ -160,7 +178,7 @@ GameObject* BuildVehicleLorry(Transform* parent) {
     b.Wheel(22, 11);
     b.Wheel(48, 11);
     b.Wheel(106, 11);
-    return b.Finish();
+    return Drive(b.Finish(), "Lorry", 8.5f, 1.4f, Engine::Truck);
 }
 
 GameObject* BuildVehicleLondonBus(Transform* parent) {
@@ -171,7 +189,7 @@ GameObject* BuildVehicleLondonBus(Transform* parent) {
     b.Window(8, 78, 120, 81, Hex(0xf0e6c8));
     b.Wheel(28, 12);
     b.Wheel(100, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "London Bus", 11.0f, 1.3f, Engine::Truck);
 }
 
 GameObject* BuildVehiclePolice(Transform* parent) {
@@ -182,14 +200,14 @@ GameObject* BuildVehiclePolice(Transform* parent) {
     CraftBuilder lights(root->transform(), kGround, 20);
     lights.Box(52, 78, 60, 84, Hex(0xe02020)).Box(60, 78, 68, 84, Hex(0x2060f0));
     lights.Finish()->SetName("LightBar");
-    return root;
+    return Drive(root, "Police Car", 7.0f, 2.2f);
 }
 
 GameObject* BuildVehicleTaxi(Transform* parent) {
     CraftBuilder b = CarShape(parent, Hex(0xf6c400), Hex(0xf6c400));
     for (int i = 0; i < 10; ++i) b.Window(16.0f + i * 10.0f, 44, 21.0f + i * 10.0f, 48, kBlack);
     b.Box(52, 77, 72, 86, kWhite);
-    return b.Finish();
+    return Drive(b.Finish(), "Taxi", 7.5f, 1.8f);
 }
 
 GameObject* BuildVehicleFerrari(Transform* parent) {
@@ -199,7 +217,7 @@ GameObject* BuildVehicleFerrari(Transform* parent) {
     b.Box(8, 50, 18, 60, kBlack);
     b.Wheel(32, 11);
     b.Wheel(98, 11);
-    return b.Finish();
+    return Drive(b.Finish(), "Sports Car", 5.5f, 2.6f);
 }
 
 GameObject* BuildVehicleApe(Transform* parent) {
@@ -211,7 +229,7 @@ GameObject* BuildVehicleApe(Transform* parent) {
     b.Box(10, 70, 78, 76, green);
     b.Wheel(34, 10);
     b.Wheel(98, 10);
-    return b.Finish();
+    return Drive(b.Finish(), "Tuk Tuk", 2.5f, 1.5f);
 }
 
 GameObject* BuildVehicleBeetle(Transform* parent) {
@@ -224,7 +242,7 @@ GameObject* BuildVehicleBeetle(Transform* parent) {
     b.WindowPoly({{66, 58}, {84, 58}, {78, 70}, {66, 74}}, kGlass);
     b.Wheel(34, 12);
     b.Wheel(94, 12);
-    return b.Finish();
+    return Drive(b.Finish(), "Little Bug", 4.5f, 1.7f);
 }
 
 GameObject* BuildVehicleWreckingBall(Transform* parent) {
@@ -245,7 +263,7 @@ GameObject* BuildVehicleWreckingBall(Transform* parent) {
     hung->SetName("Ball");
     const Vector2 at = (tip - kGround) * CraftBuilder::kUnit;
     hung->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-    return root;
+    return Drive(root, "Wrecking Ball", 17.0f, 1.1f, Engine::Truck);
 }
 
 GameObject* BuildVehicleChopper(Transform* parent) {
@@ -258,7 +276,7 @@ GameObject* BuildVehicleChopper(Transform* parent) {
     b.Strip(84, 84, 94, 90, 3, kChrome);
     b.Wheel(26, 14);
     b.Wheel(104, 14);
-    return b.Finish();
+    return Drive(b.Finish(), "Chopper", 2.0f, 2.2f);
 }
 
 GameObject* BuildVehiclePennyFarthing(Transform* parent) {
@@ -268,7 +286,7 @@ GameObject* BuildVehiclePennyFarthing(Transform* parent) {
     b.Box(68, 106, 88, 112, Hex(0x6b3b1f));
     b.SpokedWheel("Wheel", 80, 66, 40, 10, frame)->SetTag("Wheel");
     b.SpokedWheel("Wheel", 22, 36, 10, 5, frame)->SetTag("Wheel");
-    return b.Finish();
+    return Drive(b.Finish(), "Penny-farthing", 1.0f, 1.5f);
 }
 
 GameObject* BuildVehicleSUV(Transform* parent) {
@@ -281,7 +299,7 @@ GameObject* BuildVehicleSUV(Transform* parent) {
     b.Window(8, 44, 120, 47, Hex(0x8a96a2));
     b.Wheel(32, 14);
     b.Wheel(96, 14);
-    return b.Finish();
+    return Drive(b.Finish(), "SUV", 7.5f, 1.8f, Engine::Truck);
 }
 
 }  // namespace

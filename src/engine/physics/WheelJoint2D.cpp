@@ -59,6 +59,16 @@ float WheelJoint2D::GetMotorTorque(float timeStep) const {
     return (j && timeStep > 0.0f) ? j->GetMotorTorque(1.0f / timeStep) : 0.0f;
 }
 
+void WheelJoint2D::FixedUpdate() {
+    auto* j = static_cast<b2WheelJoint*>(state().joint);
+    if (!j || !(suspension_.frequency > 0.0f)) return;
+    float stiffness = 0.0f, damping = 0.0f;
+    b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, j->GetBodyA(), j->GetBodyB());
+    if (stiffness == j->GetStiffness() && damping == j->GetDamping()) return;
+    j->SetStiffness(stiffness);
+    j->SetDamping(damping);
+}
+
 bool WheelJoint2D::Create(detail::JointContext& ctx) {
     float a = detail::ToRadians(suspension_.angle);
     b2WheelJointDef def;

@@ -26,6 +26,10 @@ public:
     float jointSpeed() const;
     float GetMotorTorque(float timeStep) const;
 
+    // Keeps the spring at its frequency for the bodies' present masses, which change when a body
+    // turns from kinematic (no mass to the physics) to dynamic or is made heavier.
+    void FixedUpdate() override;
+
 protected:
     bool Create(detail::JointContext& ctx) override;
 

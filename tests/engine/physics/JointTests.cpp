@@ -156,6 +156,35 @@ TEST_F(JointTest, WheelMotorDrivesUpASlope) {
     }
 }
 
+// Kinematic bodies have no mass for the physics, so a spring sized when the joint was built between
+// two of them would stay limp once they turn dynamic.
+TEST_F(JointTest, WheelSuspensionFollowsTheMassesTheBodiesHaveNow) {
+    GameObject* ground = Make("ground", {0.0f, -0.5f});
+    ground->AddComponent<BoxCollider2D>()->SetSize({20.0f, 1.0f});
+    Rigidbody2D* chassis = MakeBody<BoxCollider2D>("chassis", {0.0f, 1.5f}, RigidbodyType2D::Kinematic);
+    chassis->gameObject()->GetComponent<BoxCollider2D>()->SetSize({0.4f, 0.2f});
+    chassis->SetMass(4.0f);
+    chassis->SetFreezeRotation(true);
+    Rigidbody2D* wheel = MakeBody<CircleCollider2D>("wheel", {0.0f, 0.5f}, RigidbodyType2D::Kinematic);
+    wheel->SetMass(1.0f);
+    auto* axle = chassis->gameObject()->AddComponent<WheelJoint2D>();
+    axle->SetConnectedBody(wheel);
+    axle->SetAnchor({0.0f, -1.0f});
+    axle->SetSuspension({1.0f, 4.0f, 90.0f});
+    Steps(5);
+    chassis->SetIsKinematic(false);
+    wheel->SetIsKinematic(false);
+    Steps(150);
+    // k = (4 x 1 / 5) (2 pi 4)^2 = 505 N/m carries 4 g = 39 N at 7.8 cm.
+    const float k = 0.8f * std::pow(2.0f * Mathf::PI * 4.0f, 2.0f);
+    EXPECT_NEAR(1.5f - chassis->position().y, 4.0f * kG / k, 0.015f);
+    chassis->SetMass(8.0f);
+    chassis->WakeUp();
+    Steps(150);
+    const float k2 = (8.0f / 9.0f) * std::pow(2.0f * Mathf::PI * 4.0f, 2.0f);
+    EXPECT_NEAR(1.5f - chassis->position().y, 8.0f * kG / k2, 0.015f);
+}
+
 TEST_F(JointTest, FixedJointHoldsThePoseItWasBuiltWith) {
     Rigidbody2D* base = MakeBody<BoxCollider2D>("base", {0.0f, 0.0f}, RigidbodyType2D::Static);
     Rigidbody2D* arm = MakeBody<BoxCollider2D>("arm", {1.5f, 0.5f});
