@@ -50,7 +50,7 @@ void EventScript::Abort() {
 }
 
 NodeEventManager* EventScript::RunTime() const {
-    if (auto* own = GetComponentInParent<NodeEventManager>(true)) return own;
+    if (NodeEventManager* found = NodeEventManager::For(gameObject())) return found;
     return NodeEventManager::Instance();
 }
 

@@ -6,6 +6,7 @@
 #include "core/Utilities.h"
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
+#include "levels/EventActivatePistons.h"
 #include "levels/EventScript.h"
 #include "world/WorldBehaviourScript.h"
 
@@ -31,7 +32,7 @@ GameObject* FindContainer(GameObject* root, const char* tag) {
 NodeEventManager* NodeEventManager::For(const GameObject* go) {
     if (go)
         if (auto* own = go->GetComponentInParent<NodeEventManager>(true)) return own;
-    return Instance();
+    return FindObjectOfType<NodeEventManager>() ? Instance() : nullptr;
 }
 
 // --- Graph and collection ----------------------------------------------------------------------
@@ -212,6 +213,12 @@ std::vector<GameObject*> NodeEventManager::GetEventsForIndex(int index) const {
         if (EventScript* e = ScriptOf(go); e && e->order == index) out.push_back(go);
     return out;
 }
+
+std::vector<GameObject*> NodeEventManager::GetAllHydraulicEventsInQueue() const {
+    return GetEventsWith<EventActivatePistons>();
+}
+
+bool NodeEventManager::AnyHydraulicEvents() const { return AnyEventWith<EventActivatePistons>(); }
 
 std::vector<GameObject*> NodeEventManager::GetEventsForGroups(const std::vector<int>& groups) const {
     std::vector<GameObject*> out;

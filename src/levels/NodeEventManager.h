@@ -98,6 +98,9 @@ public:
         return false;
     }
     // The groups started through connections that have not ended yet.
+    std::vector<GameObject*> GetAllHydraulicEventsInQueue() const;
+    // Whether some event object carries a hydraulic phase; the hydraulics tool is offered then.
+    bool AnyHydraulicEvents() const;
     const std::vector<int>& GetActiveGroupIDs() const { return activeGroupIDs; }
     const std::vector<int>& GetActivatedGroupIDs() const { return activatedGroupIDs; }
     std::vector<GameObject*> EventObjects() const;
@@ -127,7 +130,7 @@ public:
     const HydraulicsController& GetHydraulicsController() const { return hydraulicsController; }
 
     // The run-time an object of a level answers to: the one on the object or its nearest ancestor,
-    // else the single instance.
+    // else the active single instance; none when there is neither.
     static NodeEventManager* For(const GameObject* go);
 
 private:

@@ -48,7 +48,7 @@ constexpr const char* kEditingRoutine = "ReturnToEditingAfterCameraMove";
 constexpr const char* kStopRecordingRoutine = "StopRecordingAfterWin";
 
 // The level's event run-time, when the world has one.
-NodeEventManager* EventRunTime() { return FindObjectOfType<NodeEventManager>() ? NodeEventManager::Instance() : nullptr; }
+NodeEventManager* EventRunTime() { return NodeEventManager::For(nullptr); }
 
 void Append(std::vector<GameObject*>& out, const std::vector<Handle<GameObject>>& list) {
     for (const auto& h : list)
@@ -92,6 +92,12 @@ int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
 void WorldBehaviourScript::Awake() {
     PieceTemplates::EnsureRegistered();
     Messenger::AddListener(StaticStrings::LevelFailed, this, &WorldBehaviourScript::LevelFailedCallback);
+    // Which pieces a phase drives is the event's level's exclusion list; without a run-time, all.
+    if (!drawBridgePhases.eventDrivesSegment)
+        drawBridgePhases.eventDrivesSegment = [](GameObject* eventObject, int32_t segmentId) {
+            NodeEventManager* runTime = NodeEventManager::For(eventObject);
+            return !runTime || runTime->DoesEventObjectActivateSegmentId(eventObject, segmentId);
+        };
 }
 
 void WorldBehaviourScript::Start() {
