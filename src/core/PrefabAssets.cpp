@@ -40,7 +40,7 @@ PrefabAssets Build() {
     a.tutorialLineMaterial = Make("Tutorial Line", "Lines/Default", Color(1.0f, 0.85f, 0.2f, 1.0f));
     a.dottedLineMaterial = Make("Dotted Line", "Lines/Default");
     a.dottedLineMaterial->SetMainTexture(a.lineTextureDotted);
-    a.shipColliderMaterial = Make("Ship Collider", "Unlit/Transparent", Color::clear());
+    a.shipColliderMaterial = Make("Ship Collider", "Unlit/Transparent", Color(1.0f, 1.0f, 1.0f, 0.35f));
     a.waterMaterial = Make("Water", "Game/Water", Color(0.22f, 0.5f, 0.78f, 0.8f));
 
     auto white = Texture2D::whiteTexture();

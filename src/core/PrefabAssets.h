@@ -25,7 +25,7 @@ struct PrefabAssets {
     std::shared_ptr<Material> dashedLineMaterial;
     std::shared_ptr<Material> tutorialLineMaterial;
     std::shared_ptr<Material> dottedLineMaterial;
-    // Clear: the boats' water collider is never seen.
+    // Pale and see-through: the building-mode outline of where a boat will pass.
     std::shared_ptr<Material> shipColliderMaterial;
     std::shared_ptr<Material> waterMaterial;
 

@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "levels/EngineSound.h"
 #include "levels/ShipBehaviour.h"
 #include "levels/ShipCollider2D.h"
 #include "levels/ShipCollider3D.h"
@@ -187,6 +188,8 @@ struct CraftSpec {
     // Top of the chimney in picture units, for craft that smoke.
     std::optional<Vector2> funnel;
     Vector2 origin = kWaterline;
+    // The engine noise while crossing; none for craft that glide.
+    std::optional<EngineSound::EngineType> engine = EngineSound::EngineType::Barge;
 };
 
 // The box round every mesh of the look, in the look's own space (its parts are not turned).
@@ -248,6 +251,7 @@ GameObject* Crossing(GameObject* look, const CraftSpec& spec) {
         funnel->transform()->SetLocalPosition({0.0f, at.y, -at.x});
         funnel->AddComponent<ShipPuff>(Prefab{"shipPuff"});
     }
+    if (spec.engine) root->AddComponent<EngineSound>()->engineType = *spec.engine;
     auto* ship = root->AddComponent<ShipBehaviour>();
     ship->displayName = spec.displayName;
     ship->shipSizeCollider3D = Handle<GameObject>(length);
@@ -288,9 +292,9 @@ void PrefabFactories::RegisterCraft() {
     RegisterDefault("shipContainerShip", CraftTemplate(BuildShipContainerShip, {"CONTAINER SHIP", Vector2{13, 100}}));
     RegisterDefault("shipYacht", CraftTemplate(BuildShipYacht, {"YACHT", std::nullopt}));
     RegisterDefault("shipCruiseShip", CraftTemplate(BuildShipCruiseShip, {"CRUISE SHIP", Vector2{62, 96}}));
-    RegisterDefault("airshipBiplane", CraftTemplate(BuildAirshipBiplane, {"BIPLANE", std::nullopt, kMiddle}));
-    RegisterDefault("airshipBlimp", CraftTemplate(BuildAirshipBlimp, {"BLIMP", std::nullopt, kMiddle}));
-    RegisterDefault("airshipHelicopter", CraftTemplate(BuildAirshipHelicopter, {"HELICOPTER", std::nullopt, kMiddle}));
+    RegisterDefault("airshipBiplane", CraftTemplate(BuildAirshipBiplane, {"BIPLANE", std::nullopt, kMiddle, EngineSound::EngineType::Mower}));
+    RegisterDefault("airshipBlimp", CraftTemplate(BuildAirshipBlimp, {"BLIMP", std::nullopt, kMiddle, EngineSound::EngineType::Mower}));
+    RegisterDefault("airshipHelicopter", CraftTemplate(BuildAirshipHelicopter, {"HELICOPTER", std::nullopt, kMiddle, EngineSound::EngineType::Truck}));
     RegisterDefault("shipPuff", BuildShipPuff);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "levels/EventShip.h"
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/ShipCollider3DLevelArea.h"
@@ -96,8 +97,12 @@ GameObject* BuildEventCar(Transform* parent) {
     return EventMarker(parent, "EventCar", Hex(0x2f6fbf), "thumb-car", Color::white());
 }
 
+// The object factory gives the event its craft; the hull outline is drawn into "EditorObject".
 GameObject* BuildEventShip(Transform* parent) {
-    return EventMarker(parent, "EventShip", Hex(0x1f9fbf), "thumb-paddlelarge", Color::white());
+    GameObject* root = EventMarker(parent, "EventShip", Hex(0x1f9fbf), "thumb-paddlelarge", Color::white());
+    GameObject* preview = GameObject::Create("EditorObject", root->transform());
+    root->AddComponent<EventShip>()->editorObject = Handle<GameObject>(preview);
+    return root;
 }
 
 GameObject* BuildEventPistonOn(Transform* parent) {
@@ -321,13 +326,14 @@ GameObject* BuildSplashFX(Transform* parent) {
     return root;
 }
 
-// The level-area box that boat hulls meet, never seen (its material is clear). One unit long from
+// The level-area box that boat hulls meet, never seen (its renderer is off). One unit long from
 // x = 0, so its x scale is its length; tall enough to meet a hull at any height, thin in depth.
 GameObject* BuildShipCollider(Transform* parent) {
     GameObject* root = GameObject::Create("ShipCollider", parent);
     Mesh box = FlatShapes::Solid(FlatShapes::Rectangle(0.0f, -0.25f, 1.0f, 0.25f), Hex(0xffffff), 0.0f);
-    FlatShapes::MeshChild(root->transform(), "mesh", std::make_shared<Mesh>(box),
-                          PrefabAssets::Shared().shipColliderMaterial);
+    GameObject* look = FlatShapes::MeshChild(root->transform(), "mesh", std::make_shared<Mesh>(box),
+                                             PrefabAssets::Shared().shipColliderMaterial);
+    look->GetComponent<MeshRenderer>()->SetEnabled(false);
     auto* volume = root->AddComponent<BoxCollider>();
     volume->SetCenter({0.5f, 0.0f, 0.0f});
     volume->SetSize({1.0f, 400.0f, 0.5f});

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
+#include "levels/EngineSound.h"
 #include "levels/ShipCollider3D.h"
 
 namespace vz::game {
@@ -22,6 +23,7 @@ void ShipBehaviour::PlayCrossAnim(float duration, float distance) {
     Vector3 end = transform()->position();
     end.z += distance;
     animTween = Tween::Move(transform(), end, duration)->SetEase(Ease::Linear);
+    if (auto* engine = GetComponent<EngineSound>()) engine->StartEngine();
 }
 
 void ShipBehaviour::StopAnimations() {
@@ -31,6 +33,7 @@ void ShipBehaviour::StopAnimations() {
         if (animTween.IsActive()) animTween.Kill();
     }
     animTween = {};
+    if (auto* engine = GetComponent<EngineSound>()) engine->StopEngine();
     for (ShipCollider3D* hull : gameObject()->GetComponentsInChildren<ShipCollider3D>(true)) hull->DisableCollider2D();
 }
 
