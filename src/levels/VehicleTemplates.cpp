@@ -16,6 +16,7 @@
 #include "engine/scene/LayerMask.h"
 #include "levels/DecelareWithNoContact.h"
 #include "levels/VehicleBaseBehaviourScript.h"
+#include "levels/WaterSplashVehicle.h"
 #include "pieces/BridgeLayers.h"
 
 namespace vz::game {
@@ -110,6 +111,8 @@ GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSpec&
     auto* box = chassis->AddComponent<BoxCollider2D>();
     box->SetSize({shape.size().x, shape.size().y});
     box->SetOffset({shape.center.x, shape.center.y});
+    // A vehicle that falls into water splashes once per run.
+    chassis->AddComponent<WaterSplashVehicle>();
 
     // Meets flags, checkpoints and failure zones; centred on the chassis so that mirroring its scale
     // mirrors it.

@@ -118,6 +118,21 @@ TEST_F(WaterTest, AFallingPartSplashesOncePerRunAndNotWhenItStartsInTheWater) {
     EXPECT_EQ(Waves(water)->waterGrid->waves.size(), 1u);
 }
 
+TEST_F(WaterTest, AVehicleThatFallsInMakesOneWave) {
+    GameObject* water = MakeWater(10);
+    Messenger::Broadcast(StaticStrings::Start);
+    GameObject* car = PrefabManager::Instance()->vehicleCar.Instantiate();
+    car->transform()->SetPosition({4.0f, 8.0f, 0.0f});
+    // Released as its event would release it.
+    for (Rigidbody2D* body : car->GetComponentsInChildren<Rigidbody2D>()) {
+        body->SetIsKinematic(false);
+        body->WakeUp();
+    }
+    Frames(150);
+    ASSERT_EQ(Waves(water)->waterGrid->waves.size(), 1u);
+    EXPECT_NEAR(Waves(water)->waterGrid->waves[0].origin.x, 4.0f, 0.5f);
+}
+
 TEST_F(WaterTest, TheGridStepRemovesOneFadedRingAndCapsANodesForce) {
     auto grid = WaterGrid::CreateGridOfSize(1, 1);
     // Two rings on the node, both worn out: only the later one goes in this step.
