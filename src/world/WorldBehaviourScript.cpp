@@ -105,6 +105,17 @@ void WorldBehaviourScript::Start() {
         ApplyLevelCategory(level->levelCategory);
 }
 
+void WorldBehaviourScript::SaveSimulationCameraValues(float posX, float posY, float posZ, float rotX, float rotY,
+                                                      float rotZ, float size) {
+    savedSimulationCameraPosition = {posX, posY, posZ};
+    savedSimulationCameraRotation = {rotX, rotY, rotZ};
+    savedSimulationCameraSize = size;
+}
+
+bool WorldBehaviourScript::HasSavedSimulationCamera() const {
+    return savedSimulationCameraPosition != Vector3{} && savedSimulationCameraSize != 0.0f;
+}
+
 // --- Sky and lights ------------------------------------------------------------------------------
 
 void WorldBehaviourScript::ApplyLevelCategory(LevelManager::LevelCategory category) {

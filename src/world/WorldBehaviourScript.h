@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "core/Static.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
 #include "levels/LevelManager.h"
 #include "pieces/DrawBridgePhases.h"
@@ -136,6 +137,12 @@ public:
     void PrepareForEditing();
     bool IsSimulating() const { return simulating; }
 
+    // A camera pose (position, Euler angles, orthographic size) for the next run's start in place
+    // of the level's play-mode camera; it counts only while its position is not (0, 0, 0) and its
+    // size not 0.
+    void SaveSimulationCameraValues(float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float size);
+    bool HasSavedSimulationCamera() const;
+
     // Keeps the highest stress reported in the current physics step.
     void SetHighestStress(float value);
     // A piece broke: records the force and lays out its two debris halves.
@@ -231,6 +238,10 @@ public:
     float savedTimeScale = 1.0f;
     int32_t pickupsCollected = 0;
     std::deque<float> liveStressValues;
+
+    Vector3 savedSimulationCameraPosition;
+    Vector3 savedSimulationCameraRotation;
+    float savedSimulationCameraSize = 0.0f;
 
     // The world scene's sky and lights; either may be missing.
     Handle<LightingManager> lightingManager;

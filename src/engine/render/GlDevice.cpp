@@ -38,7 +38,7 @@ uniform mat4 u_Proj;
 uniform mat4 u_InvProj;
 uniform vec3 u_LightDirView;
 uniform int u_ShadowSteps;
-uniform int u_ShadowSoft;
+uniform int u_ShadowRays;
 uniform float u_ShadowStrength;
 uniform float u_ShadowDistance;
 uniform float u_AoIntensity;
@@ -59,10 +59,10 @@ void main() {
     if (u_ShadowSteps > 0) {
         vec3 toLight = -normalize(u_LightDirView);
         float stepLen = u_ShadowDistance / float(u_ShadowSteps);
-        int rays = u_ShadowSoft != 0 ? 2 : 1;
+        int rays = max(u_ShadowRays, 1);
         float shade = 0.0;
         for (int r = 0; r < rays; ++r) {
-            float jitter = u_ShadowSoft != 0 ? fract(Noise(gl_FragCoord.xy) + 0.5 * float(r)) : 0.5;
+            float jitter = rays > 1 ? fract(Noise(gl_FragCoord.xy) + float(r) / float(rays)) : 0.5;
             for (int i = 0; i < u_ShadowSteps; ++i) {
                 vec3 Q = P + toLight * stepLen * (float(i) + jitter);
                 vec4 c = u_Proj * vec4(Q, 1.0);
@@ -73,7 +73,7 @@ void main() {
                 float diff = ViewPos(uv, sd).z - Q.z;
                 if (diff > 0.02 && diff < 1.5) {
                     // Soft shadows fade with the distance to what casts them.
-                    shade += u_ShadowSoft != 0 ? 1.0 - 0.6 * float(i) / float(u_ShadowSteps) : 1.0;
+                    shade += rays > 1 ? 1.0 - 0.6 * float(i) / float(u_ShadowSteps) : 1.0;
                     break;
                 }
             }
@@ -186,7 +186,7 @@ struct GlDevice::Program {
     GLint viewProj = -1, time = -1, screen = -1, ambient = -1, lightCount = -1, lightDir = -1, lightColor = -1;
     // Effect program only.
     GLint depth = -1, targetSize = -1, rect = -1, proj = -1, invProj = -1, lightDirView = -1, shadowSteps = -1,
-          shadowSoft = -1, shadowStrength = -1, shadowDistance = -1, aoIntensity = -1, aoRadius = -1;
+          shadowRays = -1, shadowStrength = -1, shadowDistance = -1, aoIntensity = -1, aoRadius = -1;
     const Shader* shader = nullptr;
 };
 
@@ -256,7 +256,7 @@ bool GlDevice::BuildEffectProgram() {
     p.invProj = glGetUniformLocation(id, "u_InvProj");
     p.lightDirView = glGetUniformLocation(id, "u_LightDirView");
     p.shadowSteps = glGetUniformLocation(id, "u_ShadowSteps");
-    p.shadowSoft = glGetUniformLocation(id, "u_ShadowSoft");
+    p.shadowRays = glGetUniformLocation(id, "u_ShadowRays");
     p.shadowStrength = glGetUniformLocation(id, "u_ShadowStrength");
     p.shadowDistance = glGetUniformLocation(id, "u_ShadowDistance");
     p.aoIntensity = glGetUniformLocation(id, "u_AoIntensity");
@@ -545,7 +545,7 @@ void GlDevice::ApplyEffects(const RenderTexture& target, int x, int y, int w, in
     glUniformMatrix4fv(p.invProj, 1, GL_FALSE, e.projection.inverse().m.data());
     glUniform3f(p.lightDirView, e.lightDirectionView.x, e.lightDirectionView.y, e.lightDirectionView.z);
     glUniform1i(p.shadowSteps, e.shadowSteps);
-    glUniform1i(p.shadowSoft, e.shadowSoft ? 1 : 0);
+    glUniform1i(p.shadowRays, e.shadowRays);
     glUniform1f(p.shadowStrength, e.shadowStrength);
     glUniform1f(p.shadowDistance, e.shadowDistance);
     glUniform1f(p.aoIntensity, e.aoIntensity);

@@ -4,8 +4,10 @@
 
 namespace vz {
 
-enum class ShadowResolution { Low, Medium, High };
-enum class ShadowFilter { Hard, Soft };
+enum class ShadowResolution { Low, Medium, High, VeryHigh };
+// Hard edges, or edges softened by looking 2, 3 or 4 times with a little jitter (the percentage-
+// closer filter sizes 2 x 2 to 4 x 4 map onto these).
+enum class ShadowFilter { Hard, Soft2x2, Soft3x3, Soft4x4, Soft = Soft2x2 };
 
 // The screen-space shadow: each pixel looks toward the shadow light through the depth buffer and
 // darkens when something nearer the camera is in the way. Resolution sets how finely it looks.

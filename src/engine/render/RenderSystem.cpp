@@ -43,8 +43,19 @@ int ShadowSteps(ShadowResolution r) {
         case ShadowResolution::Low: return 8;
         case ShadowResolution::Medium: return 16;
         case ShadowResolution::High: return 32;
+        case ShadowResolution::VeryHigh: return 64;
     }
     return 16;
+}
+
+int ShadowRays(ShadowFilter f) {
+    switch (f) {
+        case ShadowFilter::Hard: return 1;
+        case ShadowFilter::Soft2x2: return 2;
+        case ShadowFilter::Soft3x3: return 3;
+        case ShadowFilter::Soft4x4: return 4;
+    }
+    return 2;
 }
 
 }  // namespace
@@ -122,7 +133,7 @@ struct RenderSystem::Impl {
                     e.lightDirectionView = view.view.MultiplyVector(l->direction().normalized());
                     break;
                 }
-            e.shadowSoft = sh.filter == ShadowFilter::Soft;
+            e.shadowRays = ShadowRays(sh.filter);
             e.shadowStrength = Mathf::Clamp01(sh.strength);
             e.shadowDistance = std::max(0.01f, sh.maxDistance);
         }

@@ -37,7 +37,7 @@ struct EffectUniforms {
     Matrix4x4 projection;
     Vector3 lightDirectionView;  // the way the shadow light travels, in camera space
     int shadowSteps = 0;         // 0: no shadows
-    bool shadowSoft = true;
+    int shadowRays = 2;          // 1: hard edges; more rays soften them
     float shadowStrength = 0.0f;
     float shadowDistance = 0.0f;
     float aoIntensity = 0.0f;  // 0: no ambient occlusion
