@@ -24,6 +24,9 @@ VuzazevManualIndex* VuzazevManualIndex::Create(RectTransform* parent) {
     label->rectTransform()->Stretch(12.0f, 2.0f, 8.0f, 2.0f);
     label->SetAlignment(TextAnchor::MiddleLeft);
     label->SetVerticalOverflow(Text::VerticalWrap::Truncate);
+    // Long titles shrink to one line rather than lose their end.
+    label->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    label->SetResizeTextForBestFit(true, 12, 18);
     label->SetSupportRichText(false);
     entry->textObject = label;
     RectTransform* divRt = RectTransform::Create("Div", root);

@@ -17,6 +17,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/TermFiles.h"
+#include "tutorial/ManualScenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -48,6 +49,7 @@ int AppRunner::Run() {
     RegisterUiTestScene();
     RegisterSkyTestScenes();
     game::RegisterShipCrossingTestScene();
+    game::RegisterManualScenes();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
