@@ -7,7 +7,9 @@
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
 #include "levels/EventActivatePistons.h"
+#include "levels/EventRetrigger.h"
 #include "levels/EventScript.h"
+#include "levels/EventVehicleScript.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -92,6 +94,9 @@ void NodeEventManager::StartEventQueue() {
     activeGroupIDs.clear();
     GameObject* root = LevelRoot();
     CollectEvents(root);
+    // Every vehicle is a dynamic body from the run start on, started or not.
+    SetVehiclesKinematic(false);
+    SetVehiclesCheckpointCount();
     StartEventsOfGroupID(0);
 }
 
@@ -173,6 +178,8 @@ bool NodeEventManager::HasGroupCompleted(int groupId) const {
 
 bool NodeEventManager::AnyIncompleteFlags() const { return false; }
 
+int NodeEventManager::GetCheckpointsCountForTargetId(int /*targetId*/) const { return 0; }
+
 bool NodeEventManager::AnyIncompleteEvents() const {
     for (GameObject* go : EventObjects()) {
         EventScript* e = ScriptOf(go);
@@ -181,6 +188,32 @@ bool NodeEventManager::AnyIncompleteEvents() const {
         if (nodeSystem && !nodeSystem->IsGroupOrphan(e->order)) return true;
     }
     return false;
+}
+
+void NodeEventManager::RetriggerEventWithTargetID(EventRetrigger* r, int targetId, bool reverse, bool changeSpeed,
+                                                  float speedAmount) {
+    for (GameObject* go : EventObjects()) {
+        auto* vehicle = go->GetComponent<EventVehicleScript>();
+        if (!vehicle || vehicle->targetId != targetId) continue;
+        if (reverse) vehicle->ToggleDirectionDuringSimulation();
+        if (changeSpeed) vehicle->SetSimulationSpeedMultiplier(speedAmount);
+        vehicle->SetRetriggerEvent(r);
+        vehicle->StartEvent();
+    }
+}
+
+void NodeEventManager::SetVehiclesKinematic(bool value) {
+    for (GameObject* go : GetAllVehiclesInQueue())
+        for (EventVehicleScript* vehicle : go->GetComponentsInChildren<EventVehicleScript>(true)) {
+            vehicle->SetKinematic(value);
+            vehicle->UpdateMass();
+        }
+}
+
+void NodeEventManager::SetVehiclesCheckpointCount() {
+    for (GameObject* go : GetAllVehiclesInQueue())
+        for (EventVehicleScript* vehicle : go->GetComponentsInChildren<EventVehicleScript>(true))
+            vehicle->SetCheckpointsCount(GetCheckpointsCountForTargetId(vehicle->targetId));
 }
 
 void NodeEventManager::Reset() {
@@ -212,6 +245,14 @@ std::vector<GameObject*> NodeEventManager::GetEventsForIndex(int index) const {
     for (GameObject* go : EventObjects())
         if (EventScript* e = ScriptOf(go); e && e->order == index) out.push_back(go);
     return out;
+}
+
+std::vector<GameObject*> NodeEventManager::GetAllVehiclesInQueue() const { return GetEventsWith<EventVehicleScript>(); }
+
+GameObject* NodeEventManager::GetVehicleWithTargetId(int targetId) const {
+    for (GameObject* go : GetAllVehiclesInQueue())
+        if (auto* vehicle = go->GetComponentInChildren<EventVehicleScript>(true); vehicle->targetId == targetId) return go;
+    return nullptr;
 }
 
 std::vector<GameObject*> NodeEventManager::GetAllHydraulicEventsInQueue() const {

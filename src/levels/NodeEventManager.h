@@ -13,6 +13,7 @@
 
 namespace vz::game {
 
+class EventRetrigger;
 class EventScript;
 
 // The run-time of a level's event graph: it collects the level's events, starts the start group when
@@ -67,8 +68,19 @@ public:
     // (at once for a group without events).
     bool HasGroupCompleted(int groupId) const;
     bool AnyIncompleteFlags() const;
+    // The checkpoints a vehicle of that target must clear before its goal flag counts.
+    int GetCheckpointsCountForTargetId(int targetId) const;
     // Whether an event of a group that some connection leads into has not reported yet.
     bool AnyIncompleteEvents() const;
+
+    // Every vehicle event with that target id (on the event object itself), in collection order:
+    // reversed and given the speed factor when asked, linked to r, and started again with its own
+    // delay. Its next goal flag or stopping checkpoint then completes r.
+    void RetriggerEventWithTargetID(EventRetrigger* r, int targetId, bool reverse, bool changeSpeed, float speedAmount);
+    // Every vehicle event's bodies kinematic or dynamic, at rest, with its mass factor applied.
+    void SetVehiclesKinematic(bool value);
+    // Every vehicle event learns how many checkpoints of its target it must clear.
+    void SetVehiclesCheckpointCount();
 
     // Between runs: pending starts killed, group lists emptied, every event reset. The collected
     // events stay.
@@ -98,7 +110,10 @@ public:
         return false;
     }
     // The groups started through connections that have not ended yet.
+    std::vector<GameObject*> GetAllVehiclesInQueue() const;
     std::vector<GameObject*> GetAllHydraulicEventsInQueue() const;
+    // The first vehicle event object with that target id; none when absent.
+    GameObject* GetVehicleWithTargetId(int targetId) const;
     // Whether some event object carries a hydraulic phase; the hydraulics tool is offered then.
     bool AnyHydraulicEvents() const;
     const std::vector<int>& GetActiveGroupIDs() const { return activeGroupIDs; }
