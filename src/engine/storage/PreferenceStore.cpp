@@ -123,9 +123,6 @@ struct PreferenceStore::Impl {
             if (mode != "wal") Log::Warning("Preference store {} runs without WAL journal (mode {})", file.string(), mode);
             // Each Save() is one durable commit; saves are rare enough for the cost not to matter.
             db->exec("PRAGMA synchronous=FULL");
-            // A replaced or deleted value is overwritten on disk, not left in a free page: the store
-            // also holds sign-in values, and an old clear copy must not outlive its replacement.
-            db->exec("PRAGMA secure_delete=ON");
             db->exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
             SQLite::Statement rows(*db, "SELECT key, kind, value FROM prefs");
             while (rows.executeStep()) {
