@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "levels/EventShip.h"
+#include "levels/FlagTemplates.h"
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/ShipCollider3DLevelArea.h"
@@ -31,7 +32,6 @@ namespace vz::game {
 namespace {
 
 constexpr Color32 Hex(uint32_t rgb, uint8_t alpha = 255) { return FlatShapes::Hex(rgb, alpha); }
-constexpr Color32 kPole = Hex(0x8a8f98);
 constexpr Color32 kDark = Hex(0x3a3d44);
 
 GameObject* Solid(Transform* parent, std::string name, std::vector<Mesh> parts) {
@@ -55,25 +55,9 @@ GameObject* BuildLevelObject(Transform* parent) {
     return root;
 }
 
-GameObject* Flag(Transform* parent, std::string name, float height, std::vector<Vector2> cloth, Color32 color) {
-    GameObject* root = GameObject::Create(std::move(name), parent);
-    std::vector<Mesh> parts;
-    parts.push_back(Box(-0.15f, 0.0f, 0.15f, 0.08f, kDark, 0.3f));
-    parts.push_back(Box(-0.03f, 0.0f, 0.03f, height, kPole, 0.06f));
-    parts.push_back(Part(cloth, color, 0.02f, -0.01f));
-    Solid(root->transform(), "mesh", std::move(parts));
-    return root;
-}
+GameObject* BuildTargetFlag(Transform* parent) { return FlagTemplates::BuildTargetFlag(parent); }
 
-GameObject* BuildTargetFlag(Transform* parent) {
-    GameObject* root = Flag(parent, "TargetFlag", 1.6f, {{0.03f, 1.1f}, {0.72f, 1.35f}, {0.03f, 1.6f}}, Hex(0x3cb44b));
-    root->SetTag("TargetFlag");
-    return root;
-}
-
-GameObject* BuildCheckpoint(Transform* parent) {
-    return Flag(parent, "Checkpoint", 1.2f, FlatShapes::Rectangle(0.03f, 0.85f, 0.5f, 1.2f), Hex(0xf5c518));
-}
+GameObject* BuildCheckpoint(Transform* parent) { return FlagTemplates::BuildCheckpoint(parent); }
 
 // An event marker: a coloured disc with the event's thumbnail in front of it.
 GameObject* EventMarker(Transform* parent, std::string name, Color32 disc, std::string_view thumbnail, Color tint) {

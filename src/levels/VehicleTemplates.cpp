@@ -16,6 +16,7 @@
 #include "engine/scene/LayerMask.h"
 #include "levels/DecelareWithNoContact.h"
 #include "levels/VehicleBaseBehaviourScript.h"
+#include "levels/VehicleColliderScript.h"
 #include "levels/WaterSplashVehicle.h"
 #include "pieces/BridgeLayers.h"
 
@@ -121,6 +122,7 @@ GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSpec&
     sensor->SetIsTrigger(true);
     sensor->SetSize({2.0f * std::max(std::fabs(shape.min().x), std::fabs(shape.max().x)), shape.size().y});
     sensor->SetOffset({0.0f, shape.center.y});
+    trigger->AddComponent<VehicleColliderScript>();
 
     float largest = 0.0f;
     for (GameObject* w : wheels) largest = std::max(largest, WheelRadius(w));

@@ -1,0 +1,51 @@
+#include "levels/NumberItemFlag.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace vz::game {
+
+void NumberItemFlag::SetColorScheme(bool inverse) {
+    invertColors = inverse;
+    Repaint();
+}
+
+void NumberItemFlag::SetSandboxMode(bool value) {
+    sandboxMode = value;
+    Repaint();
+}
+
+std::string NumberItemFlag::GetText() const {
+    auto* t = gameObject()->GetComponentInChildren<ui::Text>(true);
+    return t ? t->text() : std::string();
+}
+
+void NumberItemFlag::SetForOrdererCheckpoints(bool value) {
+    ui::Text* t = text.get();
+    if (!t) return;
+    std::string s = t->text();
+    s.erase(std::remove(s.begin(), s.end(), '#'), s.end());
+    if (value) s += '#';
+    t->SetText(s);
+}
+
+void NumberItemFlag::Repaint() {
+    Color image, label;
+    if (sandboxMode) {
+        image = {0.2f, 0.2f, 0.2f, 0.0f};
+        label = {0.95f, 0.95f, 0.95f, 1.0f};
+    } else if (invertColors) {
+        image = {0.2f, 0.2f, 0.2f, 0.4f};
+        label = {1.0f, 1.0f, 1.0f, 1.0f};
+    } else {
+        image = {1.0f, 1.0f, 1.0f, 0.4f};
+        label = {0.2f, 0.2f, 0.2f, 1.0f};
+    }
+    if (auto* img = GetComponent<ui::Image>()) img->SetColor(image);
+    if (ui::Text* t = text.get()) t->SetColor(label);
+}
+
+}  // namespace vz::game
