@@ -6,6 +6,7 @@
 #include "OverlayFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 
 namespace vz::game::testing {
 namespace {
@@ -146,6 +147,24 @@ TEST_F(OverlayTest, PanelsAWiredSceneGaveAreKeptAndOnlyTheMissingOnesBuilt) {
     for (const PanelRef& p : kPanels) EXPECT_TRUE((host->*p.field).get()) << p.letter;
     host->OpenGallery();
     EXPECT_TRUE(own->activeSelf());
+}
+
+// Every built panel's own close control closes that panel and no other.
+TEST_F(OverlayTest, EachPanelsCloseControlClosesIt) {
+    VuzazevOverlay* host = Host();
+    for (const PanelRef& p : kPanels) {
+        SCOPED_TRACE(std::string(1, p.letter));
+        Open(*host, "M");
+        Open(*host, std::string(1, p.letter));
+        GameObject* panel = (host->*p.field).get();
+        ui::Button* close = nullptr;
+        for (ui::Button* b : panel->GetComponentsInChildren<ui::Button>())
+            if (b->gameObject()->name() == "Close") close = b;
+        ASSERT_TRUE(close);
+        close->Click();
+        EXPECT_EQ(OpenPanels(*host), p.letter == 'M' ? "" : "M");
+        host->ShowMobileSettingsPanel(false);
+    }
 }
 
 }  // namespace
