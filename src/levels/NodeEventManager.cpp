@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
 #include "levels/EventActivatePistons.h"
+#include "levels/EventBridgeIntersector.h"
 #include "levels/EventRetrigger.h"
 #include "levels/EventScript.h"
+#include "levels/EventShip.h"
 #include "levels/EventVehicleScript.h"
 #include "world/WorldBehaviourScript.h"
 
@@ -260,6 +262,10 @@ std::vector<GameObject*> NodeEventManager::GetAllHydraulicEventsInQueue() const 
 }
 
 bool NodeEventManager::AnyHydraulicEvents() const { return AnyEventWith<EventActivatePistons>(); }
+
+std::vector<GameObject*> NodeEventManager::GetAllShipsInQueue() const { return GetEventsWith<EventShip>(); }
+
+bool NodeEventManager::AnyShipsInThisLevel() const { return AnyEventWith<EventBridgeIntersector>(); }
 
 std::vector<GameObject*> NodeEventManager::GetEventsForGroups(const std::vector<int>& groups) const {
     std::vector<GameObject*> out;

@@ -111,11 +111,14 @@ public:
     }
     // The groups started through connections that have not ended yet.
     std::vector<GameObject*> GetAllVehiclesInQueue() const;
+    std::vector<GameObject*> GetAllShipsInQueue() const;
     std::vector<GameObject*> GetAllHydraulicEventsInQueue() const;
     // The first vehicle event object with that target id; none when absent.
     GameObject* GetVehicleWithTargetId(int targetId) const;
     // Whether some event object carries a hydraulic phase; the hydraulics tool is offered then.
     bool AnyHydraulicEvents() const;
+    // Whether some event object carries a bridge intersector (an aircraft or a tall ship).
+    bool AnyShipsInThisLevel() const;
     const std::vector<int>& GetActiveGroupIDs() const { return activeGroupIDs; }
     const std::vector<int>& GetActivatedGroupIDs() const { return activatedGroupIDs; }
     std::vector<GameObject*> EventObjects() const;
