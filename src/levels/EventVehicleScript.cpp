@@ -1,11 +1,14 @@
 #include "levels/EventVehicleScript.h"
 
+#include "core/SFXManager.h"
 #include "core/StaticStrings.h"
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "levels/ColoredFlagTarget.h"
 #include "levels/EventRetrigger.h"
+#include "levels/NodeEventManager.h"
 #include "levels/VehicleBaseBehaviourScript.h"
 
 namespace vz::game {
@@ -130,6 +133,31 @@ void EventVehicleScript::CompleteForVehicle() {
         return;
     }
     EventCompleted();
+}
+
+void EventVehicleScript::HitFlag(ColoredFlagTarget* target) {
+    if (!target || checkpointsCleared < checkpointsCount) return;
+    target->Hide();
+    target->hit = true;
+    if (VehicleBaseBehaviourScript* drive = GetDrive()) drive->Brake();
+    CompleteForVehicle();
+}
+
+void EventVehicleScript::HitCheckpoint(ColoredFlagTarget* target, bool stopVehicle, bool changeSpeed, float speedAmount) {
+    if (!target) return;
+    if (orderCheckpoints && RunTime()->IndexForCheckpointFlag(target) != checkpointsCleared) return;
+    target->Hide();
+    target->hit = true;
+    ++checkpointsCleared;
+    VehicleBaseBehaviourScript* drive = GetDrive();
+    if (stopVehicle) {
+        if (drive) drive->Brake();
+        CompleteForVehicle();
+    } else if (changeSpeed && drive) {
+        drive->ApplyTurboBoost(speedAmount);
+    }
+    RunTime()->CheckpointFlagHit(target);
+    SFXManager::Instance()->PlayCheckpointCollect();
 }
 
 void EventVehicleScript::ToggleDirectionDuringSimulation() {

@@ -7,6 +7,7 @@
 #include "core/Static.h"
 #include "engine/math/Vector3.h"
 #include "levels/EventScript.h"
+#include "levels/VehicleFlagReceiver.h"
 
 namespace vz::game {
 
@@ -17,7 +18,7 @@ class VehicleBaseBehaviourScript;
 // when its group starts (after its delay) to the goal flag of its target id through that target's
 // checkpoints, and reports completion when the vehicle arrives. Retrigger events can restart,
 // reverse and speed it up during a run; it then completes the retrigger event instead.
-class EventVehicleScript : public EventScript {
+class EventVehicleScript : public EventScript, public VehicleFlagReceiver {
 public:
     Prefab vehiclePrefab;
     Static::VehicleType vehicleType = Static::VehicleType::Car;
@@ -50,6 +51,15 @@ public:
     void PrepareForEditorMode() override;
     // The vehicle's display name, or "VEHICLE" when its template has no drive.
     std::string GetDisplayString() const override;
+
+    // The vehicle met its goal flag: taken only once every checkpoint is cleared (else the vehicle
+    // drives on through it); the vehicle brakes and the event, or the retrigger event that
+    // restarted the vehicle, completes.
+    void HitFlag(ColoredFlagTarget* target) override;
+    // The vehicle met one of its checkpoints: counted (only in its place among the target's
+    // checkpoints when the event orders them), then it stops the vehicle and completes as a goal
+    // flag would, or changes its speed; its trigger group starts.
+    void HitCheckpoint(ColoredFlagTarget* target, bool stopVehicle, bool changeSpeed, float speedAmount) override;
 
     // A retrigger reversed the vehicle mid-run: a fresh one takes the old one's place, turn and
     // speed and drives the other way; successive reversals alternate.

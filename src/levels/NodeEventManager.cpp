@@ -6,6 +6,7 @@
 #include "core/Utilities.h"
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
+#include "levels/ColoredFlagTarget.h"
 #include "levels/EventActivatePistons.h"
 #include "levels/EventBridgeIntersector.h"
 #include "levels/EventRetrigger.h"
@@ -18,7 +19,10 @@ namespace vz::game {
 namespace {
 
 constexpr const char* kEventsTag = "Events";
+constexpr const char* kLayoutTag = "Layout";
 constexpr const char* kLevelTag = "Level";
+
+using FlagType = ColoredFlagTarget::FlagType;
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -57,6 +61,7 @@ void NodeEventManager::FindEvents(GameObject* levelGroup) {
     activeGroupIDs.clear();
     activatedGroupIDs.clear();
     CollectEvents(levelGroup);
+    CollectFlags(levelGroup);
 }
 
 void NodeEventManager::CollectEvents(GameObject* levelGroup) {
@@ -68,6 +73,25 @@ void NodeEventManager::CollectEvents(GameObject* levelGroup) {
         if (std::none_of(events.begin(), events.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }))
             events.emplace_back(go);
     }
+}
+
+void NodeEventManager::CollectFlags(GameObject* levelGroup) {
+    GameObject* container = FindContainer(levelGroup, kLayoutTag);
+    if (!container) return;
+    for (ColoredFlagTarget* f : container->GetComponentsInChildren<ColoredFlagTarget>(false)) {
+        if (!f->enabled()) continue;
+        GameObject* go = f->gameObject();
+        if (std::none_of(flags.begin(), flags.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }))
+            flags.emplace_back(go);
+    }
+}
+
+std::vector<ColoredFlagTarget*> NodeEventManager::FlagTargets() const {
+    std::vector<ColoredFlagTarget*> out;
+    for (const auto& h : flags)
+        if (GameObject* go = h.get())
+            if (auto* f = go->GetComponent<ColoredFlagTarget>()) out.push_back(f);
+    return out;
 }
 
 void NodeEventManager::PrepareEventQueue(GameObject* levelGroup) {
@@ -96,6 +120,7 @@ void NodeEventManager::StartEventQueue() {
     activeGroupIDs.clear();
     GameObject* root = LevelRoot();
     CollectEvents(root);
+    CollectFlags(root);
     // Every vehicle is a dynamic body from the run start on, started or not.
     SetVehiclesKinematic(false);
     SetVehiclesCheckpointCount();
@@ -178,9 +203,34 @@ bool NodeEventManager::HasGroupCompleted(int groupId) const {
     return true;
 }
 
-bool NodeEventManager::AnyIncompleteFlags() const { return false; }
+bool NodeEventManager::AnyIncompleteFlags() const {
+    for (ColoredFlagTarget* f : FlagTargets())
+        if (!f->hit && f->flagType != FlagType::Stop) return true;
+    return false;
+}
 
-int NodeEventManager::GetCheckpointsCountForTargetId(int /*targetId*/) const { return 0; }
+int NodeEventManager::GetCheckpointsCountForTargetId(int targetId) const {
+    int count = 0;
+    for (ColoredFlagTarget* f : FlagTargets())
+        if (f->targetId == targetId && f->flagType == FlagType::Checkpoint) ++count;
+    return count;
+}
+
+void NodeEventManager::CheckpointFlagHit(ColoredFlagTarget* target) {
+    if (target && target->flagType == FlagType::Checkpoint && target->triggerGroupID >= 0)
+        StartEventsOfGroupID(target->triggerGroupID);
+}
+
+int NodeEventManager::IndexForCheckpointFlag(const ColoredFlagTarget* target) const {
+    if (!target) return -1;
+    int index = 0;
+    for (ColoredFlagTarget* f : FlagTargets()) {
+        if (f->flagType != FlagType::Checkpoint || f->targetId != target->targetId) continue;
+        if (f == target) return index;
+        ++index;
+    }
+    return -1;
+}
 
 bool NodeEventManager::AnyIncompleteEvents() const {
     for (GameObject* go : EventObjects()) {
@@ -224,6 +274,7 @@ void NodeEventManager::Reset() {
     activatedGroupIDs.clear();
     for (GameObject* go : EventObjects())
         if (EventScript* e = ScriptOf(go)) e->Reset();
+    for (ColoredFlagTarget* f : FlagTargets()) f->hit = false;
 }
 
 void NodeEventManager::AbortAllEvents() {
@@ -262,6 +313,32 @@ std::vector<GameObject*> NodeEventManager::GetAllHydraulicEventsInQueue() const 
 }
 
 bool NodeEventManager::AnyHydraulicEvents() const { return AnyEventWith<EventActivatePistons>(); }
+
+std::vector<GameObject*> NodeEventManager::GetCheckpoints() const {
+    std::vector<GameObject*> out;
+    for (ColoredFlagTarget* f : FlagTargets())
+        if (f->flagType == FlagType::Checkpoint) out.push_back(f->gameObject());
+    return out;
+}
+
+std::vector<GameObject*> NodeEventManager::GetFlags() const {
+    std::vector<GameObject*> out;
+    for (const auto& h : flags)
+        if (GameObject* go = h.get()) out.push_back(go);
+    return out;
+}
+
+GameObject* NodeEventManager::GetFlagWithTargetId(int targetId) const {
+    for (ColoredFlagTarget* f : FlagTargets())
+        if (f->targetId == targetId) return f->gameObject();
+    return nullptr;
+}
+
+GameObject* NodeEventManager::GetCheckpointWithId(int checkPointId) const {
+    for (ColoredFlagTarget* f : FlagTargets())
+        if (f->checkpointId == checkPointId) return f->gameObject();
+    return nullptr;
+}
 
 std::vector<GameObject*> NodeEventManager::GetAllShipsInQueue() const { return GetEventsWith<EventShip>(); }
 

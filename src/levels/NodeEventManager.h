@@ -13,6 +13,7 @@
 
 namespace vz::game {
 
+class ColoredFlagTarget;
 class EventRetrigger;
 class EventScript;
 
@@ -67,9 +68,18 @@ public:
     // A checkpoint group once its flag was hit; any other group when each of its events has reported
     // (at once for a group without events).
     bool HasGroupCompleted(int groupId) const;
+    // Whether a goal flag or checkpoint is still unhit. Stop flags take no part: nothing can hit
+    // them, so counting them would leave their level unwinnable.
     bool AnyIncompleteFlags() const;
-    // The checkpoints a vehicle of that target must clear before its goal flag counts.
+    // The checkpoints a vehicle of that target must clear before its goal flag counts (Stop flags,
+    // which nothing hits, are not among them).
     int GetCheckpointsCountForTargetId(int targetId) const;
+
+    // A vehicle cleared a checkpoint: the checkpoint's trigger group starts, when it names one.
+    void CheckpointFlagHit(ColoredFlagTarget* target);
+    // The checkpoint's place among the checkpoints of its target id, in layout order; -1 when it
+    // is not one of them.
+    int IndexForCheckpointFlag(const ColoredFlagTarget* target) const;
     // Whether an event of a group that some connection leads into has not reported yet.
     bool AnyIncompleteEvents() const;
 
@@ -82,8 +92,8 @@ public:
     // Every vehicle event learns how many checkpoints of its target it must clear.
     void SetVehiclesCheckpointCount();
 
-    // Between runs: pending starts killed, group lists emptied, every event reset. The collected
-    // events stay.
+    // Between runs: pending starts killed, group lists emptied, every event reset and every flag
+    // unhit. The collected events and flags stay.
     void Reset();
     void AbortAllEvents();
 
@@ -112,6 +122,12 @@ public:
     // The groups started through connections that have not ended yet.
     std::vector<GameObject*> GetAllVehiclesInQueue() const;
     std::vector<GameObject*> GetAllShipsInQueue() const;
+    // Flag objects whose flag is a checkpoint.
+    std::vector<GameObject*> GetCheckpoints() const;
+    std::vector<GameObject*> GetFlags() const;
+    // The first flag object of that target id, or with that checkpoint id; none when absent.
+    GameObject* GetFlagWithTargetId(int targetId) const;
+    GameObject* GetCheckpointWithId(int checkPointId) const;
     std::vector<GameObject*> GetAllHydraulicEventsInQueue() const;
     // The first vehicle event object with that target id; none when absent.
     GameObject* GetVehicleWithTargetId(int targetId) const;
@@ -156,6 +172,8 @@ private:
     // it sits outside a level.
     GameObject* LevelRoot() const;
     void CollectEvents(GameObject* levelGroup);
+    void CollectFlags(GameObject* levelGroup);
+    std::vector<ColoredFlagTarget*> FlagTargets() const;
     static EventScript* ScriptOf(GameObject* go);
     bool IsRunning(int groupId) const;
     void Judge();
