@@ -14,6 +14,7 @@
 #include "engine/ui/UiRenderBridge.h"
 #include "engine/ui/UiTestScene.h"
 #include "levels/ShipCrossingTestScene.h"
+#include "levels/VehicleDriveTestScene.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/TermFiles.h"
@@ -49,6 +50,7 @@ int AppRunner::Run() {
     RegisterUiTestScene();
     RegisterSkyTestScenes();
     game::RegisterShipCrossingTestScene();
+    game::RegisterVehicleDriveTestScene();
     game::RegisterManualScenes();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
