@@ -35,6 +35,19 @@ GameObject* FindContainer(GameObject* root, const char* tag) {
     return GameObject::FindWithTag(tag);
 }
 
+// Appends, once each, the objects of the active T components on or below the container.
+template <typename T>
+void CollectObjectsWith(GameObject* levelGroup, const char* containerTag, std::vector<Handle<GameObject>>& into) {
+    GameObject* container = FindContainer(levelGroup, containerTag);
+    if (!container) return;
+    for (T* c : container->GetComponentsInChildren<T>(false)) {
+        if (!c->enabled()) continue;
+        GameObject* go = c->gameObject();
+        if (std::none_of(into.begin(), into.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }))
+            into.emplace_back(go);
+    }
+}
+
 }  // namespace
 
 NodeEventManager* NodeEventManager::For(const GameObject* go) {
@@ -64,26 +77,10 @@ void NodeEventManager::FindEvents(GameObject* levelGroup) {
     CollectFlags(levelGroup);
 }
 
-void NodeEventManager::CollectEvents(GameObject* levelGroup) {
-    GameObject* container = FindContainer(levelGroup, kEventsTag);
-    if (!container) return;
-    for (EventScript* e : container->GetComponentsInChildren<EventScript>(false)) {
-        if (!e->enabled()) continue;
-        GameObject* go = e->gameObject();
-        if (std::none_of(events.begin(), events.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }))
-            events.emplace_back(go);
-    }
-}
+void NodeEventManager::CollectEvents(GameObject* levelGroup) { CollectObjectsWith<EventScript>(levelGroup, kEventsTag, events); }
 
 void NodeEventManager::CollectFlags(GameObject* levelGroup) {
-    GameObject* container = FindContainer(levelGroup, kLayoutTag);
-    if (!container) return;
-    for (ColoredFlagTarget* f : container->GetComponentsInChildren<ColoredFlagTarget>(false)) {
-        if (!f->enabled()) continue;
-        GameObject* go = f->gameObject();
-        if (std::none_of(flags.begin(), flags.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }))
-            flags.emplace_back(go);
-    }
+    CollectObjectsWith<ColoredFlagTarget>(levelGroup, kLayoutTag, flags);
 }
 
 std::vector<ColoredFlagTarget*> NodeEventManager::FlagTargets() const {

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "EventRunFixture.h"
-#include "core/PrefabFactories.h"
 #include "levels/ColoredFlagTarget.h"
 #include "levels/EventRetrigger.h"
-#include "levels/EventVehicleScript.h"
 #include "levels/FlagTemplates.h"
 #include "levels/VehicleBaseBehaviourScript.h"
-#include "pieces/BridgeLayers.h"
 
 namespace vz::game::testing {
 namespace {
@@ -17,21 +14,8 @@ namespace {
 using FlagType = ColoredFlagTarget::FlagType;
 
 // Vehicle events whose flags are hit by hand, as their vehicles' triggers would report them.
-class CheckpointRunTest : public EventRunTest {
+class CheckpointRunTest : public VehicleEventRunTest {
 protected:
-    void SetUp() override {
-        EventRunTest::SetUp();
-        BridgeLayers::EnsureNamed();
-        PrefabFactories::RegisterVehicles();
-    }
-
-    EventVehicleScript* AddVehicle(int order, int target) {
-        auto* e = AddEvent<EventVehicleScript>(order);
-        e->vehiclePrefab = Prefab{"vehicleCar"};
-        e->targetId = target;
-        return e;
-    }
-
     ColoredFlagTarget* AddFlag(int target, FlagType type = FlagType::Normal, int triggerGroup = -1) {
         GameObject* go = type == FlagType::Normal ? FlagTemplates::BuildTargetFlag(layoutRoot->transform())
                                                   : FlagTemplates::BuildCheckpoint(layoutRoot->transform());

@@ -6,13 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/PrefabFactories.h"
 #include "core/StaticStrings.h"
 #include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "levels/EventScript.h"
+#include "levels/EventVehicleScript.h"
 #include "levels/NodeEventManager.h"
 #include "levels/NodeSystem.h"
+#include "pieces/BridgeLayers.h"
 #include "support/EngineFixture.h"
 
 namespace vz::game::testing {
@@ -113,6 +116,23 @@ protected:
     NodeEventManager* runTime = nullptr;
     int judged = 0;
     std::vector<std::string> log;
+};
+
+// The same with the vehicle templates, for runs of real vehicle events.
+class VehicleEventRunTest : public EventRunTest {
+protected:
+    void SetUp() override {
+        EventRunTest::SetUp();
+        BridgeLayers::EnsureNamed();
+        PrefabFactories::RegisterVehicles();
+    }
+
+    EventVehicleScript* AddVehicle(int order, int target, float delay = 0.0f, const char* prefab = "vehicleCar") {
+        auto* e = AddEvent<EventVehicleScript>(order, delay);
+        e->vehiclePrefab = Prefab{prefab};
+        e->targetId = target;
+        return e;
+    }
 };
 
 }  // namespace vz::game::testing

@@ -4,31 +4,22 @@
 #include <vector>
 
 #include "EventRunFixture.h"
-#include "core/PrefabFactories.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "levels/EventRetrigger.h"
 #include "levels/EventVehicleScript.h"
 #include "levels/VehicleBaseBehaviourScript.h"
-#include "pieces/BridgeLayers.h"
 
 namespace vz::game::testing {
 namespace {
 
 using Direction = VehicleBaseBehaviourScript::VehicleTravelDirection;
 
-class VehicleEventTest : public EventRunTest {
+class VehicleEventTest : public VehicleEventRunTest {
 protected:
-    void SetUp() override {
-        EventRunTest::SetUp();
-        BridgeLayers::EnsureNamed();
-        PrefabFactories::RegisterVehicles();
-    }
-
+    // Placed off the origin at the editing depth, as the level loader leaves it.
     EventVehicleScript* AddVehicle(int order, int target = 0, float delay = 0.0f, const char* prefab = "vehicleCar") {
-        auto* e = AddEvent<EventVehicleScript>(order, delay);
-        e->vehiclePrefab = Prefab{prefab};
-        e->targetId = target;
+        auto* e = VehicleEventRunTest::AddVehicle(order, target, delay, prefab);
         e->transform()->SetLocalPosition({2.0f, 1.0f, -10.0f});
         return e;
     }

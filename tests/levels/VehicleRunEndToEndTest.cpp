@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "EventRunFixture.h"
-#include "core/PrefabFactories.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "levels/ColoredFlagTarget.h"
 #include "levels/EventVehicleScript.h"
 #include "levels/FlagTemplates.h"
 #include "levels/VehicleBaseBehaviourScript.h"
-#include "pieces/BridgeLayers.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game::testing {
@@ -15,12 +13,10 @@ namespace {
 
 // A tiny level made by hand: a rigid platform, a car at its left end and the car's goal flag at its
 // right, run by the world controller as the start button would.
-class VehicleRunEndToEnd : public EventRunTest {
+class VehicleRunEndToEnd : public VehicleEventRunTest {
 protected:
     void SetUp() override {
-        EventRunTest::SetUp();
-        BridgeLayers::EnsureNamed();
-        PrefabFactories::RegisterVehicles();
+        VehicleEventRunTest::SetUp();
         world = WorldBehaviourScript::Instance();
         runTime->onAllEventsComplete = [this] {
             ++judged;
@@ -34,9 +30,7 @@ protected:
         box->SetSize({20.0f, 1.0f});
         box->SetOffset({10.0f, -0.5f});
 
-        car = AddEvent<EventVehicleScript>(-1);  // a level without a graph: the chain puts it first
-        car->vehiclePrefab = Prefab{"vehicleCar"};
-        car->targetId = 1;
+        car = AddVehicle(-1, 1);  // a level without a graph: the chain puts it first
         car->transform()->SetLocalPosition({-2.0f, 0.05f, 0.0f});
 
         GameObject* flagObject = FlagTemplates::BuildTargetFlag(layoutRoot->transform());
