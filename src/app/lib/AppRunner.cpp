@@ -19,6 +19,7 @@
 #include "engine/text/Localization.h"
 #include "ui/TermFiles.h"
 #include "tutorial/ManualScenes.h"
+#include "ui/WidgetTestScene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -48,6 +49,7 @@ int AppRunner::Run() {
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     RegisterRenderTestScene();
     RegisterUiTestScene();
+    game::RegisterWidgetTestScene();
     RegisterSkyTestScenes();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();

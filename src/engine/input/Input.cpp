@@ -14,6 +14,7 @@ bool Input::anyKey() { return InputSystem::Instance().anyKey(); }
 bool Input::anyKeyDown() { return InputSystem::Instance().anyKeyDown(); }
 
 Vector3 Input::mousePosition() { return InputSystem::Instance().mousePosition(); }
+bool Input::mouseFromTouch() { return InputSystem::Instance().mouseFromTouch(); }
 Vector2 Input::mouseScrollDelta() { return InputSystem::Instance().mouseScrollDelta(); }
 const std::string& Input::inputString() { return InputSystem::Instance().inputString(); }
 

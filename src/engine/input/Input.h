@@ -27,6 +27,8 @@ public:
     static bool anyKeyDown();
 
     static Vector3 mousePosition();
+    // The pointer's latest event came from a finger on a touch screen, not from a mouse.
+    static bool mouseFromTouch();
     // This frame's wheel movement: y > 0 away from the player, x > 0 to the right.
     static Vector2 mouseScrollDelta();
     // Text typed this frame (UTF-8), with '\b' for Backspace and '\n' for Return, repeats included.

@@ -77,6 +77,7 @@ void InputSystem::ClearState() {
     heldCount_ = 0;
     anyDown_ = false;
     mouse_ = {};
+    mouseFromTouch_ = false;
     scroll_ = {};
     text_.clear();
     fingers_.clear();
@@ -119,15 +120,18 @@ void InputSystem::Apply(const InputEvent& e) {
             break;
         case T::MouseMove:
             mouse_ = e.position;
+            mouseFromTouch_ = e.fromTouch;
             if (!e.fromTouch) FingerMove(kMouseFinger, mouse_);
             break;
         case T::MouseDown:
             if (e.hasPosition) mouse_ = e.position;
+            mouseFromTouch_ = e.fromTouch;
             Press(MouseButtonKey(e.button));
             if (e.button == 0 && !e.fromTouch) FingerDown(kMouseFinger, mouse_);
             break;
         case T::MouseUp:
             if (e.hasPosition) mouse_ = e.position;
+            mouseFromTouch_ = e.fromTouch;
             Release(MouseButtonKey(e.button));
             if (e.button == 0 && !e.fromTouch) FingerUp(kMouseFinger, mouse_, false);
             break;

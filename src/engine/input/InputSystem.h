@@ -51,6 +51,8 @@ public:
     bool anyKey() const { return heldCount_ > 0; }
     bool anyKeyDown() const { return anyDown_; }
     Vector2 mousePosition() const { return mouse_; }
+    // The pointer's latest event was made up by the platform from a finger (a touch screen).
+    bool mouseFromTouch() const { return mouseFromTouch_; }
     Vector2 mouseScrollDelta() const { return scroll_; }
     const std::string& inputString() const { return text_; }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -100,6 +102,7 @@ private:
     int heldCount_ = 0;
     bool anyDown_ = false;
     Vector2 mouse_;
+    bool mouseFromTouch_ = false;
     Vector2 scroll_;
     std::string text_;
     std::vector<Finger> fingers_;

@@ -12,6 +12,7 @@ namespace vz::ui {
 namespace {
 
 constexpr double kRepeatDelay = 0.5;
+constexpr int kTouchPointerId = 0;
 constexpr double kRepeatInterval = 1.0 / 30.0;
 
 // Keys an input field acts on again while they are held.
@@ -23,6 +24,7 @@ struct State {
     bool installed = false;
     int hook = 0;
     std::array<double, kRepeating.size()> nextRepeat{};
+    bool touchPointer = false;
 };
 State& S() {
     static State s;
@@ -62,14 +64,24 @@ void UiInputBridge::Pump() {
     EventSystem& es = EventSystem::Current();
     // The frame's layout ran just before this hook.
     es.BeginInputBatch();
-    es.MovePointer(Input::mousePosition().xy());
+    // A pointer made up from a finger is the interface's touch pointer: it hovers only while the
+    // finger is down, so lifting it after a tap makes what it was over see the pointer leave.
+    State& state = S();
+    const bool touch = Input::mouseFromTouch();
+    if (touch != state.touchPointer) {
+        es.RemovePointer(state.touchPointer ? kTouchPointerId : EventSystem::kMousePointerId);
+        state.touchPointer = touch;
+    }
+    const int id = touch ? kTouchPointerId : EventSystem::kMousePointerId;
+    if (!touch || Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0))
+        es.MovePointer(Input::mousePosition().xy(), id);
     for (int b = 0; b < 3; ++b) {
         auto button = static_cast<InputButton>(b);
-        if (Input::GetMouseButtonDown(b)) es.PressPointer(button);
-        if (Input::GetMouseButtonUp(b)) es.ReleasePointer(button);
+        if (Input::GetMouseButtonDown(b)) es.PressPointer(button, id);
+        if (Input::GetMouseButtonUp(b)) es.ReleasePointer(button, id);
     }
     Vector2 wheel = Input::mouseScrollDelta();
-    if (wheel.sqrMagnitude() > 0.0f) es.ScrollPointer(wheel);
+    if (wheel.sqrMagnitude() > 0.0f) es.ScrollPointer(wheel, id);
 
     // Typed text without the control characters: Backspace and Return arrive as keys.
     std::string typed;
@@ -83,7 +95,7 @@ void UiInputBridge::Pump() {
         if (Input::GetKeyDown(key)) es.ProcessKey(KeyEvent(key, true));
         if (Input::GetKeyUp(key)) es.ProcessKey(KeyEvent(key, false));
     }
-    State& s = S();
+    State& s = state;
     for (size_t i = 0; i < kRepeating.size(); ++i) {
         KeyCode key = kRepeating[i];
         if (Input::GetKeyDown(key)) {

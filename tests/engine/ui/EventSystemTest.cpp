@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiInputBridge.h"
 
 namespace vz::ui {
 namespace {
@@ -241,6 +243,45 @@ TEST_F(EventSystemTest, TouchesHoverOnlyWhileDown) {
     events().ReleasePointer(InputButton::Left, 3);
     EXPECT_EQ(Take(), (Log{"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}));
     EXPECT_FALSE(events().IsPointerOverGameObject(3));
+}
+
+// A touch screen reports taps as pointer events the platform makes up from the finger: the finger
+// lifting must end the hover (touch tooltips appear on exit), a mouse button release must not.
+TEST_F(EventSystemTest, AFingerLiftedAfterATapLeavesWhatItWasOverAndAMouseDoesNot) {
+    Target("A", 100, 100, 100, 100);
+    UiInputBridge::Install();
+    auto inject = [](InputEvent::Type type, bool fromTouch) {
+        InputEvent e;
+        e.type = type;
+        e.position = {150, 150};
+        e.hasPosition = true;
+        e.fromTouch = fromTouch;
+        InputSystem::Instance().Inject(e);
+    };
+    struct Case {
+        bool fromTouch;
+        Log tap;
+        Log after;
+    };
+    const Case cases[] = {
+        {true, {"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}, {}},
+        {false, {"A:Enter", "A:Down", "A:Up", "A:Click"}, {}},
+    };
+    for (const Case& c : cases) {
+        inject(InputEvent::Type::MouseMove, c.fromTouch);
+        inject(InputEvent::Type::MouseDown, c.fromTouch);
+        inject(InputEvent::Type::MouseUp, c.fromTouch);
+        Frames(1);
+        EXPECT_EQ(Take(), c.tap) << "from touch " << c.fromTouch;
+        Frames(2);
+        EXPECT_EQ(Take(), c.after) << "the resting pointer does not come back";
+        EXPECT_EQ(events().IsPointerOverGameObject(c.fromTouch ? 0 : EventSystem::kMousePointerId), !c.fromTouch);
+        // Leave the mouse's hover behind before the next case.
+        inject(InputEvent::Type::MouseMove, c.fromTouch);
+        events().RemovePointer(EventSystem::kMousePointerId);
+        Take();
+    }
+    UiInputBridge::Uninstall();
 }
 
 TEST_F(EventSystemTest, ObjectsDestroyedByTheirOwnHandlerAreNotTouchedAgain) {

@@ -1,0 +1,81 @@
+#include "ui/widgets/FlexibleResizeHandler.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "ui/widgets/FlexibleExtensions.h"
+
+namespace vz::game {
+namespace {
+
+enum class Fixed { None, Low, High };  // left/bottom edge, right/top edge
+
+struct Edges {
+    Fixed horizontal;
+    Fixed vertical;
+};
+
+// Which edges stay where they are for each handle, by its number.
+constexpr Edges kFixedEdges[] = {
+    {Fixed::Low, Fixed::Low},    // TopRight: left, bottom
+    {Fixed::Low, Fixed::None},   // Right: left
+    {Fixed::Low, Fixed::High},   // BottomRight: left, top
+    {Fixed::None, Fixed::High},  // Bottom: top
+    {Fixed::High, Fixed::High},  // BottomLeft: right, top
+    {Fixed::High, Fixed::None},  // Left: right
+    {Fixed::High, Fixed::Low},   // TopLeft: right, bottom
+    {Fixed::None, Fixed::Low},   // Top: bottom
+};
+
+}  // namespace
+
+void FlexibleResizeHandler::Start() {
+    auto* trigger = GetComponent<ui::EventTrigger>();
+    if (!trigger) trigger = gameObject()->AddComponent<ui::EventTrigger>();
+    _eventTrigger = trigger;
+    FlexibleExtensions::AddEventTrigger(
+        trigger, [this](ui::PointerEventData& e) { Resize(e.delta); }, ui::EventTriggerType::Drag);
+}
+
+void FlexibleResizeHandler::Resize(Vector2 screenDelta) {
+    const int type = static_cast<int>(Type);
+    if (type < 0 || type > 7) {
+        Log::Error("Resize handle type {} is not one of the eight handles; nothing resized", type);
+        return;
+    }
+    ui::RectTransform* target = Target.get();
+    if (!target) return;
+    ui::RectTransform* parent = target->parentRect();
+    const Rect parentRect = parent ? parent->rect() : Rect(0.0f, 0.0f, 0.0f, 0.0f);
+    // Drags arrive in screen pixels; sizes and insets are canvas units.
+    ui::Canvas* canvas = target->canvas();
+    const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
+    const Vector2 d = screenDelta / scale;
+    // The target's pivot, from the parent's lower-left corner.
+    const Vector3 local = target->transform()->localPosition();
+    const Vector2 p{local.x - parentRect.xMin(), local.y - parentRect.yMin()};
+    const Vector2 v = target->pivot();
+    const Vector2 size = target->size();
+    const Edges edges = kFixedEdges[type];
+    if (edges.horizontal == Fixed::Low) {
+        const float w = std::clamp(size.x + d.x, MinimumDimmensions.x, MaximumDimmensions.x);
+        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Left, p.x - v.x * size.x, w);
+    } else if (edges.horizontal == Fixed::High) {
+        const float w = std::clamp(size.x - d.x, MinimumDimmensions.x, MaximumDimmensions.x);
+        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Right,
+                                              parentRect.width - p.x - (1.0f - v.x) * size.x, w);
+    }
+    if (edges.vertical == Fixed::Low) {
+        const float h = std::clamp(size.y + d.y, MinimumDimmensions.y, MaximumDimmensions.y);
+        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Bottom, p.y - v.y * size.y, h);
+    } else if (edges.vertical == Fixed::High) {
+        const float h = std::clamp(size.y - d.y, MinimumDimmensions.y, MaximumDimmensions.y);
+        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Top,
+                                              parentRect.height - p.y - (1.0f - v.y) * size.y, h);
+    }
+}
+
+}  // namespace vz::game
