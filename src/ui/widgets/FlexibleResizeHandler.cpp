@@ -60,21 +60,20 @@ void FlexibleResizeHandler::Resize(Vector2 screenDelta) {
     const Vector2 v = target->pivot();
     const Vector2 size = target->size();
     const Edges edges = kFixedEdges[type];
-    if (edges.horizontal == Fixed::Low) {
-        const float w = std::clamp(size.x + d.x, MinimumDimmensions.x, MaximumDimmensions.x);
-        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Left, p.x - v.x * size.x, w);
-    } else if (edges.horizontal == Fixed::High) {
-        const float w = std::clamp(size.x - d.x, MinimumDimmensions.x, MaximumDimmensions.x);
-        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Right,
-                                              parentRect.width - p.x - (1.0f - v.x) * size.x, w);
-    }
-    if (edges.vertical == Fixed::Low) {
-        const float h = std::clamp(size.y + d.y, MinimumDimmensions.y, MaximumDimmensions.y);
-        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Bottom, p.y - v.y * size.y, h);
-    } else if (edges.vertical == Fixed::High) {
-        const float h = std::clamp(size.y - d.y, MinimumDimmensions.y, MaximumDimmensions.y);
-        target->SetInsetAndSizeFromParentEdge(ui::RectTransform::Edge::Top,
-                                              parentRect.height - p.y - (1.0f - v.y) * size.y, h);
+    const Vector2 parentSize = parentRect.size();
+    // Horizontal first, then vertical: each axis keeps its fixed edge's inset from the parent.
+    for (int axis = 0; axis < 2; ++axis) {
+        const Fixed fixed = axis == 0 ? edges.horizontal : edges.vertical;
+        if (fixed == Fixed::None) continue;
+        const float pos = ui::AxisOf(p, axis), pivot = ui::AxisOf(v, axis), extent = ui::AxisOf(size, axis);
+        const float delta = ui::AxisOf(d, axis);
+        const bool low = fixed == Fixed::Low;
+        const float length = std::clamp(low ? extent + delta : extent - delta, ui::AxisOf(MinimumDimmensions, axis),
+                                        ui::AxisOf(MaximumDimmensions, axis));
+        const float inset = low ? pos - pivot * extent : ui::AxisOf(parentSize, axis) - pos - (1.0f - pivot) * extent;
+        using Edge = ui::RectTransform::Edge;
+        const Edge edge = axis == 0 ? (low ? Edge::Left : Edge::Right) : (low ? Edge::Bottom : Edge::Top);
+        target->SetInsetAndSizeFromParentEdge(edge, inset, length);
     }
 }
 

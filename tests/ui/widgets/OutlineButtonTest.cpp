@@ -10,7 +10,7 @@
 #include "engine/ui/UiFontMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "support/EngineFixture.h"
+#include "WidgetFixture.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/widgets/OutlineButton.h"
 #include "ui/widgets/TooltipComponent.h"
@@ -18,26 +18,12 @@
 namespace vz::game {
 namespace {
 
-// A 1280x720 canvas at scale 1 with the shared tooltip and a few terms of a made-up language.
-class OutlineButtonTest : public vz::testing::EngineTest {
+// The widget canvas with a few terms of a made-up language.
+class OutlineButtonTest : public testing::WidgetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ui::UiScreen::Reset();
-        ui::UiFontMetrics::SetCurrent(nullptr);
-        canvas = ui::Canvas::Create("Canvas");
-        root = canvas->rectTransform();
-        tooltips = TooltipComponent::CreateFor(root);
-        ScriptLocalization::SetTermSource([this](std::string_view term) -> std::optional<std::string> {
-            auto it = terms.find(std::string(term));
-            if (it == terms.end()) return std::nullopt;
-            return it->second;
-        });
-    }
-    void TearDown() override {
-        ScriptLocalization::SetTermSource({});
-        EngineTest::TearDown();
-        ui::UiScreen::Reset();
+        WidgetTest::SetUp();
+        terms = {{"Road", "Weg"}, {"RoadOn", "Weg gewählt"}, {"Autodraw", "Autozeichnen"}, {"On", "An"}, {"Off", "Aus"}};
     }
     OutlineButton* Make(bool icons, Vector2 centre = {400, 300}, ui::RectTransform* parent = nullptr) {
         OutlineButton* b = OutlineButton::Create(parent ? parent : root, "Tool", "Road", icons);
@@ -54,11 +40,6 @@ protected:
         return {p.x, p.y};
     }
 
-    ui::Canvas* canvas = nullptr;
-    ui::RectTransform* root = nullptr;
-    TooltipComponent* tooltips = nullptr;
-    std::map<std::string, std::string> terms{{"Road", "Weg"},       {"RoadOn", "Weg gewählt"}, {"Autodraw", "Autozeichnen"},
-                                             {"On", "An"},          {"Off", "Aus"}};
 };
 
 TEST_F(OutlineButtonTest, HighlightShowsTheSelectedIconOrTintsYellow) {

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFontMetrics.h"
 #include "engine/ui/UiScreen.h"
-#include "support/EngineFixture.h"
+#include "WidgetFixture.h"
 #include "ui/AndroidTextPatch.h"
 #include "ui/FontChangerManager.h"
 #include "ui/HyperTextLocalizer.h"
@@ -33,36 +33,22 @@
 namespace vz::game {
 namespace {
 
-class WidgetsTest : public vz::testing::EngineTest {
+class WidgetsTest : public testing::WidgetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ui::UiScreen::Reset();
-        ui::UiFontMetrics::SetCurrent(nullptr);
-        canvas = ui::Canvas::Create("Canvas");
-        root = canvas->rectTransform();
-        tooltips = TooltipComponent::CreateFor(root, 2.0f);
-        ScriptLocalization::SetTermSource([](std::string_view term) -> std::optional<std::string> {
-            if (term == "Grid") return "Raster";
-            return std::nullopt;
-        });
+        WidgetTest::SetUp();
+        terms = {{"Grid", "Raster"}};
     }
     void TearDown() override {
-        ScriptLocalization::SetTermSource({});
         Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        ui::UiScreen::Reset();
+        WidgetTest::TearDown();
     }
-    bool TipShowing() const { return tooltips->tooltip->activeSelf(); }
     ui::RectTransform* Box(const char* name, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size) {
         ui::RectTransform* rt = ui::RectTransform::Create(name, root);
         rt->Place(anchor, pivot, pos, size);
         return rt;
     }
 
-    ui::Canvas* canvas = nullptr;
-    ui::RectTransform* root = nullptr;
-    TooltipComponent* tooltips = nullptr;
 };
 
 TEST_F(WidgetsTest, HoverDelayCountsRealTimeAlsoWhilePaused) {
