@@ -28,10 +28,10 @@ Material* CloudMaterial(GameObject* cloud) {
 Tweener FadeCloud(GameObject* cloud, float end) {
     Material* material = CloudMaterial(cloud);
     if (!material) return Tweener();
-    Handle<GameObject> owner(cloud);
+    // The cloud is the target: its tween ends quietly with it.
     return Tween::To([material] { return material->GetFloat(kAlpha); },
                      [material](float a) { material->SetFloat(kAlpha, a); }, end, CloudManager::kFadeDuration)
-        ->SetTarget(owner.get());
+        ->SetTarget(cloud);
 }
 
 }  // namespace

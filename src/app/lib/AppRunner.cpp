@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/lib/SkyTestScene.h"
+#include "app/lib/ViewTestScene.h"
 #include "engine/Log.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiRenderBridge.h"
@@ -51,6 +52,7 @@ int AppRunner::Run() {
     RegisterUiTestScene();
     game::RegisterWidgetTestScene();
     RegisterSkyTestScenes();
+    RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();
     game::RegisterManualScenes();

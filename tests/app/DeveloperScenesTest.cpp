@@ -57,5 +57,26 @@ TEST(SkyScenes, EachThemeShowsItsSkyHeadless) {
     }
 }
 
+// The view scene shows the error marker's red rings a fifth of a second in, over the grid.
+TEST(ViewScene, TheErrorMarkerAndGridShowHeadless) {
+    NoDisplay noDisplay;
+    testing::TempDir dir;
+    const auto shot = dir.path() / "view.png";
+    ASSERT_EQ(RunApp({"--headless", "--scene", "ViewTest", "--frames", "12", "--size", "320x180", "--screenshot",
+                      shot.string(), "--data-dir", (dir.path() / "data").string()}),
+              0);
+    auto bytes = FileSystem::ReadBytes(shot);
+    ASSERT_TRUE(bytes);
+    Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    size_t red = 0, gridLines = 0;
+    for (Color32 c : image.GetPixels32()) {
+        red += c.r > 150 && c.g < 110 && c.b < 110;
+        gridLines += c.r > 60 && c.r < 120 && c.b > c.r;  // background brightened by a grid line
+    }
+    EXPECT_GT(red, 20u) << "no ring drawn";
+    EXPECT_GT(gridLines, 200u) << "no grid drawn";
+}
+
 }  // namespace
 }  // namespace vz
