@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "levels/DecelareWithNoContact.h"
 #include "levels/EngineSound.h"
 
 namespace vz::game {
@@ -107,6 +108,9 @@ void VehicleBaseBehaviourScript::StartSimulation() {
     if (auto* sound = GetComponent<EngineSound>()) sound->StartEngine();
     wheelContactingA = true;
     wheelContactingB = true;
+    // The count of steps without contact starts with the run: a frozen vehicle touches nothing
+    // while it waits, and that wait must not make it freewheel from the first step.
+    for (auto* wheel : gameObject()->GetComponentsInChildren<DecelareWithNoContact>(true)) wheel->counter = 0;
 }
 
 void VehicleBaseBehaviourScript::StartSimulationAtEndOfFrame() {

@@ -57,6 +57,8 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
+    // Accelerating, target not reached, engine on, both wheels touching with their counts of steps
+    // without contact started afresh.
     void StartSimulation();
     void StartSimulationAtEndOfFrame();
     // Idle; the speed stays as it is.

@@ -166,7 +166,8 @@ TEST_F(VehicleTest, EveryTypeDrivesBothWaysOnFlatGround) {
 TEST_F(VehicleTest, ACarAcceleratesAlongItsCurveBrakesToAHaltAndReversesWhenFlipped) {
     Ground(-20.0f, 20.0f, 0.0f);
     VehicleBaseBehaviourScript* car = Spawn("vehicleCar");
-    Steps(2);
+    // Frozen while the level waits for its run: its wheels touch nothing all that time.
+    Steps(60);
     Go(car);
     const float delta = car->_accelerationDelta;
     const float top = car->_maxMotorSpeed;
