@@ -98,6 +98,9 @@ TEST_F(VehicleEventTest, RetriggerRestartsItsVehiclesAfterAMomentAndLinksThem) {
     again->changeSpeed = true;
     again->speedAmount = 2.0f;
     car->speedMultiplier = 3.0f;
+    auto* plain = AddEvent<EventRetrigger>(2);  // restarts without a new factor
+    plain->targetId = 4;
+    other->speedMultiplier = 2.0f;
     StartRun(Graph({0, 1, 2}, {{0, 1}, {0, 2}}));
     float base = car->GetDrive()->_baseMaxMotoSpeed;
     EXPECT_FLOAT_EQ(car->GetDrive()->GetCurrentMaxMotorSpeed(), base * 3.0f);
@@ -106,9 +109,10 @@ TEST_F(VehicleEventTest, RetriggerRestartsItsVehiclesAfterAMomentAndLinksThem) {
     EXPECT_EQ(car->GetRetriggerEvent(), nullptr);  // never inside the group's start
     Advance(0.1);
     EXPECT_EQ(car->GetRetriggerEvent(), again);
-    EXPECT_EQ(other->GetRetriggerEvent(), nullptr);
-    // The new factor replaces every boost before it.
+    EXPECT_EQ(other->GetRetriggerEvent(), plain);
+    // The new factor replaces every boost before it; without one, the old factor applies once more.
     EXPECT_FLOAT_EQ(car->GetDrive()->GetCurrentMaxMotorSpeed(), base * 2.0f);
+    EXPECT_FLOAT_EQ(other->GetDrive()->GetCurrentMaxMotorSpeed(), other->GetDrive()->_baseMaxMotoSpeed * 4.0f);
     EXPECT_FALSE(again->HasCompleted());
 }
 
