@@ -87,6 +87,9 @@ void PistonBehaviourScript::Start() {
 
 void PistonBehaviourScript::Update() {
     if (!isSimulating) return;
+    // Moved every frame, the trigger would keep waking what it touches and a resting bridge would
+    // hardly ever sleep: a piece at rest follows its ends only once they have really moved.
+    if (moveState == MoveState::Off && !EndsMovedSinceRefit()) return;
     RefitPosition();
     RefitAngle();
     if (moveState != MoveState::Off && sliderJoint) RefitMesh();
@@ -99,12 +102,22 @@ void PistonBehaviourScript::OnDestroy() {
     filterLine.reset();
 }
 
+bool PistonBehaviourScript::EndsMovedSinceRefit() const {
+    GameObject* simA = simulationAnchorA.get();
+    GameObject* simB = simulationAnchorB.get();
+    if (!simA || !simB) return false;
+    return Vector2::Distance(PlanePosition(simA), refitA_) > kFollowTolerance ||
+           Vector2::Distance(PlanePosition(simB), refitB_) > kFollowTolerance;
+}
+
 void PistonBehaviourScript::RefitPosition() {
     GameObject* simA = simulationAnchorA.get();
     GameObject* simB = simulationAnchorB.get();
     if (!simA || !simB) return;
     const Vector2 a = PlanePosition(simA);
     const Vector2 b = PlanePosition(simB);
+    refitA_ = a;
+    refitB_ = b;
     const Vector2 mid = a + (b - a) / 2.0f;
     Transform* t = transform();
     t->SetPosition(Vector3{mid.x, mid.y, t->position().z});

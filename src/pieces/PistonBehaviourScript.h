@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "pieces/BaseConnectingPiece.h"
@@ -83,6 +84,9 @@ public:
     static constexpr float kHandleZ = -12.0f;
     static constexpr float kMinRate = 0.5f;
     static constexpr float kMaxRate = 1.5f;
+    // During a run a resting piece follows its ends once one has moved this far (a small part of
+    // a pixel at the usual zoom).
+    static constexpr float kFollowTolerance = 0.002f;
 
     void Start() override;
     void Update() override;
@@ -130,6 +134,8 @@ public:
     bool MovingTowardUpperLimit() const;
 
 private:
+    // The trigger box moves with the piece, and every move of it wakes the bodies it touches.
+    bool EndsMovedSinceRefit() const;
     void RefitPosition();
     void RefitAngle();
     void RefitMesh();
@@ -141,6 +147,10 @@ private:
     void CreateHoldingJoint();
     void DestroyRunBodies();
     void SetPinionsVisible(bool value);
+
+    // Where the ends were at the last refit; far away until the first.
+    Vector2 refitA_{INFINITY, INFINITY};
+    Vector2 refitB_{INFINITY, INFINITY};
 };
 
 }  // namespace vz::game

@@ -7,9 +7,12 @@
 #include "core/SFXManager.h"
 #include "engine/Log.h"
 #include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "pieces/PieceTemplates.h"
 #include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
 #include "pieces/PistonSliderComponent.h"
@@ -258,6 +261,50 @@ TEST_F(Pistons, RateOneNeverMoves) {
     EXPECT_NE(p->tempDistanceJoint.get(), nullptr);
     EXPECT_FALSE(SFXManager::Instance()->IsTrackingHydraulicFor(p->gameObject()));
     EXPECT_EQ(p->GetCompletionRate(), 1.0f);
+}
+
+// Frames until every body of the scene sleeps (-1 when that takes over 10 s).
+int FramesUntilAllAsleep() {
+    for (int frame = 0; frame < 600; ++frame) {
+        MainLoop::Instance().Frame(1.0 / 60.0);
+        bool awake = false;
+        for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>()) awake = awake || body->IsAwake();
+        if (!awake) return frame;
+    }
+    return -1;
+}
+
+TEST_F(Pistons, AJoltedBridgeWithHydraulicsFallsAsleepLikeOneWithout) {
+    // A road of three spans on two free anchors, each held up from below by a strut of the brush.
+    auto settle = [this](Brush strut) {
+        MainLoop::ResetEngine();
+        PhysicsWorld::Reset();
+        PieceTemplates::RegisterAll();
+        PistonAndSuspensionTemplates::RegisterAll();
+        bridge = BuildBridge({{{{0, 0}, true}, {{2, 0}}, {{4, 0}}, {{6, 0}, true}, {{2, -3}, true}, {{4, -3}, true}},
+                              {{0, 1, Brush::BrushRoad}, {1, 2, Brush::BrushRoad}, {2, 3, Brush::BrushRoad},
+                               {1, 4, strut}, {2, 5, strut}, {1, 5, Brush::BrushSegment}}});
+        Frames(1);
+        StartRun();
+        // Bodies start a run asleep; a push sets the bridge swinging.
+        for (Rigidbody2D* body : FindObjectsOfType<Rigidbody2D>()) {
+            body->WakeUp();
+            body->AddForce({0.0f, -50.0f});
+        }
+        return FramesUntilAllAsleep();
+    };
+    const int steel = settle(Brush::BrushSegmentStrong);
+    ASSERT_GE(steel, 0);
+    const int hydraulic = settle(Brush::BrushPiston);
+    ASSERT_GE(hydraulic, 0) << "a bridge with hydraulics never fell asleep";
+    EXPECT_LE(hydraulic, steel + 10);
+    // At rest each piece still sits on its ends.
+    for (size_t i : {3u, 4u}) {
+        auto* p = dynamic_cast<PistonBehaviourScript*>(bridge.piece(i));
+        ASSERT_NE(p, nullptr);
+        const Vector3 mid = (p->simulationAnchorA->transform()->position() + p->simulationAnchorB->transform()->position()) / 2.0f;
+        EXPECT_LE(Vector2::Distance(p->transform()->position().xy(), mid.xy()), 2.0f * PistonBehaviourScript::kFollowTolerance);
+    }
 }
 
 TEST_F(Pistons, StopReturnsTheBuildState) {
