@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
@@ -33,5 +35,48 @@ void BM_Frame(benchmark::State& state) {
     vz::MainLoop::ResetEngine();
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+struct Plain : vz::Component {
+    int wakes = 0;
+    void Awake() override { ++wakes; }
+    void OnDestroy() override { --wakes; }
+};
+
+enum class Teardown { Reset, DestroyEach };
+
+// Tearing down N objects of one component each: an engine reset (what a scene load does to the
+// old scene), or Destroy on every object and one frame.
+void BM_SceneTeardown(benchmark::State& state, Teardown how) {
+    vz::Log::SetConsoleEnabled(false);
+    vz::MainLoop::ResetEngine();
+    const int n = static_cast<int>(state.range(0));
+    auto& loop = vz::MainLoop::Instance();
+    std::vector<vz::GameObject*> objects(static_cast<size_t>(n));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& go : objects) {
+            go = vz::GameObject::Create("o");
+            go->AddComponent<Plain>();
+        }
+        loop.Frame(0.0);
+        state.ResumeTiming();
+        if (how == Teardown::Reset) {
+            vz::MainLoop::ResetEngine();
+        } else {
+            for (vz::GameObject* go : objects) vz::Destroy(go);
+            loop.Frame(0.0);
+        }
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    vz::MainLoop::ResetEngine();
+}
+BENCHMARK_CAPTURE(BM_SceneTeardown, reset, Teardown::Reset)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneTeardown, destroy_each, Teardown::DestroyEach)
+    ->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
