@@ -263,7 +263,7 @@ std::optional<LevelConfig> LevelConfig::LoadLevelConfigFromJSON(std::string_view
     // Null members keep the new record's values; absent ones take the values of a missing member.
     LevelConfig c;
     r.Text(o, "description", c.description);
-    r.Enum(o, "theme", c.theme, Static::Theme::Alpine, static_cast<int32_t>(Static::Theme::Count));
+    r.Enum(o, "theme", c.theme, Static::Theme::Alpine);
     r.Bool(o, "themeSet", c.themeSet, false);
     r.Bool(o, "unbreakable", c.unbreakable, false);
     r.Bool(o, "hydroController", c.hydroController, false);
@@ -288,19 +288,19 @@ std::optional<LevelConfig> LevelConfig::LoadLevelConfigFromJSON(std::string_view
     r.Records(o, "anchors", c.anchors, [&r](const Json& e, Anchor& a) {
         r.Int(e, "id", a.id, 0);
         r.Vector(e, "pos", a.pos);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "terrains", c.terrains, [&r](const Json& e, TerrainLayout& t) {
         t.middleWidth = 0;
         r.Text(e, "layoutName", t.layoutName);
-        r.Enum(e, "terrainType", t.terrainType, Static::TerrainType::Start, 3);
+        r.Enum(e, "terrainType", t.terrainType, Static::TerrainType::Start);
         r.Int(e, "index", t.index, 0);
         r.Int(e, "middleWidth", t.middleWidth, 4);
         r.Points(e, "points", t.points);
         r.Vector(e, "pos", t.pos);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "vehicleEvents", c.vehicleEvents, [&r](const Json& e, VehicleEvent& v) {
         v.weightMultiplier = 0.0f;
-        r.Enum(e, "vehicleType", v.vehicleType, Static::VehicleType::Car, static_cast<int32_t>(Static::VehicleType::Count));
+        r.Enum(e, "vehicleType", v.vehicleType, Static::VehicleType::Car);
         r.Vector(e, "pos", v.pos);
         r.Int(e, "group", v.group, 0);
         r.Int(e, "targetGroup", v.targetGroup, 0);
@@ -310,40 +310,38 @@ std::optional<LevelConfig> LevelConfig::LoadLevelConfigFromJSON(std::string_view
         r.Float(e, "weightMultiplier", v.weightMultiplier, 1.0f);
         r.Float(e, "delay", v.delay, 0.0f);
         r.Bool(e, "orderCheckpoints", v.orderCheckpoints, false);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "shipEvents", c.shipEvents, [&r](const Json& e, ShipEvent& s) {
-        r.Enum(e, "shipType", s.shipType, Static::ShipType::TugBoat, static_cast<int32_t>(Static::ShipType::Count));
+        r.Enum(e, "shipType", s.shipType, Static::ShipType::TugBoat);
         r.Vector(e, "pos", s.pos);
         r.Int(e, "group", s.group, 0);
         r.Float(e, "delay", s.delay, 0.0f);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "airplaneEvents", c.airplaneEvents, [&r](const Json& e, AirplaneEvent& a) {
-        r.Enum(e, "planeType", a.planeType, Static::AirplaneType::Biplane,
-               static_cast<int32_t>(Static::AirplaneType::Count));
+        r.Enum(e, "planeType", a.planeType, Static::AirplaneType::Biplane);
         r.Vector(e, "pos", a.pos);
         r.Int(e, "group", a.group, 0);
         r.Float(e, "delay", a.delay, 0.0f);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "pistonEvents", c.pistonEvents, [&r](const Json& e, PistonEvent& p) {
         r.Int(e, "group", p.group, 0);
         r.Float(e, "delay", p.delay, 0.0f);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "retriggerEvents", c.retriggerEvents, [&r](const Json& e, RetriggerEvent& t) {
         r.Int(e, "checkpointId", t.checkpointId, 0);
         r.Int(e, "group", t.group, 0);
         r.Int(e, "targetId", t.targetId, 0);
         r.Float(e, "delay", t.delay, 0.0f);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "scenery", c.scenery, [&r](const Json& e, Scenery& s) {
-        r.Enum(e, "sceneryType", s.sceneryType, Static::SceneryType::Rock_1,
-               static_cast<int32_t>(Static::SceneryType::RockPile) + 1);
+        r.Enum(e, "sceneryType", s.sceneryType, Static::SceneryType::Rock_1);
         r.Vector(e, "pos", s.pos);
         r.Vector(e, "size", s.size);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "targetFlags", c.targetFlags, [&r](const Json& e, TargetFlag& f) {
         r.Vector(e, "pos", f.pos);
         r.Int(e, "id", f.id, 0);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "checkpoints", c.checkpoints, [&r](const Json& e, Checkpoint& k) {
         r.Vector(e, "pos", k.pos);
         r.Int(e, "id", k.id, 0);
@@ -353,7 +351,7 @@ std::optional<LevelConfig> LevelConfig::LoadLevelConfigFromJSON(std::string_view
         r.Bool(e, "reverse", k.reverse, false);
         r.Bool(e, "changeSpeed", k.changeSpeed, false);
         r.Float(e, "changeSpeedAmount", k.changeSpeedAmount, 0.0f);
-    });
+    }, LevelJsonReader::Damaged::Drop);
     r.Records(o, "customShapes", c.customShapes, [&r](const Json& e, CustomShape& s) {
         s.collideWithRoad = false;
         r.Vector(e, "pos", s.pos);
@@ -362,7 +360,7 @@ std::optional<LevelConfig> LevelConfig::LoadLevelConfigFromJSON(std::string_view
         r.Float(e, "mass", s.mass, 0.0f);
         r.Points(e, "points", s.points);
         r.Bool(e, "collideWithRoad", s.collideWithRoad, true);
-    });
+    }, LevelJsonReader::Damaged::Drop);
 
     r.UInt64(o, "workshopID", c.workshopID, 0);
     r.Texts(o, "saveFiles", c.saveFiles);

@@ -178,7 +178,8 @@ public:
     std::string GETJsonRepresentation() const;
     // The record of a level file text, or none: for an empty text or null, and with a log line for
     // text that is not JSON, breaks the size or depth limits, or holds a value of the wrong type or
-    // range. A missing list reads as empty. A read event graph is numbered at once.
+    // range. An enumeration value this version does not know is kept as written. A missing list
+    // reads as empty. A read event graph is numbered at once.
     static std::optional<LevelConfig> LoadLevelConfigFromJSON(std::string_view jsonString);
 
     void SetNodeSystem(std::optional<NodeSystem> graph) { nodeSystem = std::move(graph); }

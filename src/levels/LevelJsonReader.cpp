@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/Log.h"
 #include "engine/math/Format.h"
 
 namespace vz::game {
@@ -81,6 +82,11 @@ std::optional<Json> LevelJsonReader::Parse(std::string_view text) {
         return std::nullopt;
     }
     return root;
+}
+
+void LevelJsonReader::DropFailure() {
+    Log::Warning("Level file: {}; left out", error_);
+    error_.clear();
 }
 
 void LevelJsonReader::Fail(std::string_view key, std::string_view reason) {

@@ -17,8 +17,9 @@ namespace vz::game {
 // Reads level file texts from outside (downloads, shared layouts, hand-edited files): parses within
 // size and depth limits and reads members with the level file's rules. A member that is absent takes
 // the value the caller names for "absent"; a member holding null leaves the field as it is; a member
-// of the wrong type, or out of range, fails the whole read. The first failure is kept with the path of
-// the member ("vehicleEvents[2].pos.x") and every later read is skipped.
+// of the wrong type, or a number out of its type's range, fails the whole read (an unknown enumeration
+// value does not), except inside a list of records, where only that element is dropped. The first failure is kept with the path of the member ("vehicleEvents[2].pos.x")
+// and every later read is skipped.
 class LevelJsonReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -38,17 +39,13 @@ public:
     void UInt64(const Json& object, std::string_view key, uint64_t& out, uint64_t absent);
     void Float(const Json& object, std::string_view key, float& out, float absent);
     void Bool(const Json& object, std::string_view key, bool& out, bool absent);
-    // An enumeration stored as its value, valid from 0 to count - 1.
+    // An enumeration stored as its value. A value this version does not know is kept as written, so
+    // a file from a newer version still reads; whoever uses the value skips what it does not know.
     template <typename E>
-    void Enum(const Json& object, std::string_view key, E& out, E absent, int32_t count) {
+    void Enum(const Json& object, std::string_view key, E& out, E absent) {
         auto value = static_cast<int32_t>(out);
         Int(object, key, value, static_cast<int32_t>(absent));
-        if (!ok()) return;
-        if (value < 0 || value >= count) {
-            Fail(key, "is not a known value");
-            return;
-        }
-        out = static_cast<E>(value);
+        if (ok()) out = static_cast<E>(value);
     }
     // Absent gives no text.
     void Text(const Json& object, std::string_view key, std::optional<std::string>& out);
@@ -59,14 +56,26 @@ public:
     // An array of texts; absent gives an empty list.
     void Texts(const Json& object, std::string_view key, std::vector<std::string>& out);
 
+    // What a list of records does with a damaged member: refuse the whole read, or drop what is
+    // damaged with a warning and read on (the level's content lists, so a damaged file still opens
+    // with what it holds intact).
+    enum class Damaged { Refuse, Drop };
+
     // An array of records; absent gives an empty list. Each element must be an object; `read`
-    // is called as read(elementObject, T& element) on a value-initialised element.
+    // is called as read(elementObject, T& element) on a value-initialised element. With Drop, an
+    // element that is not an object or fails to read is left out, and a member that is not an array
+    // reads as an empty list.
     template <typename T, typename ReadElement>
-    void Records(const Json& object, std::string_view key, std::vector<T>& out, ReadElement&& read) {
+    void Records(const Json& object, std::string_view key, std::vector<T>& out, ReadElement&& read,
+                 Damaged damaged = Damaged::Refuse) {
         const Json* array = Value(object, key, out, std::vector<T>{});
         if (!array) return;
         if (!array->is_array()) {
             Fail(key, "must be an array");
+            if (damaged == Damaged::Drop) {
+                DropFailure();
+                out.clear();
+            }
             return;
         }
         std::vector<T> items;
@@ -76,13 +85,14 @@ public:
             std::string name = std::string(key) + "[" + std::to_string(i) + "]";
             if (!element.is_object()) {
                 Fail(name, "must be an object");
-                break;
+            } else {
+                path_.push_back(std::move(name));
+                T item{};
+                read(element, item);
+                path_.pop_back();
+                if (ok()) items.push_back(std::move(item));
             }
-            path_.push_back(std::move(name));
-            T item{};
-            read(element, item);
-            path_.pop_back();
-            items.push_back(std::move(item));
+            if (!ok() && damaged == Damaged::Drop) DropFailure();
         }
         if (ok()) out = std::move(items);
     }
@@ -111,6 +121,8 @@ private:
         return Member(object, key);
     }
     bool ReadVector(const Json& value, std::string_view key, Vector2& out);
+    // Warns with the failure just recorded and forgets it, so reading goes on.
+    void DropFailure();
 
     std::vector<std::string> path_;
     std::string error_;

@@ -186,8 +186,6 @@ TEST(LevelConfigTest, HostileFilesAreRefusedWithALogLine) {
         "42",
         R"("level")",
         R"({"theme":"0"})",
-        R"({"theme":9})",
-        R"({"theme":-1})",
         R"({"theme":1.0})",
         R"({"themeSet":1})",
         R"({"description":5})",
@@ -195,20 +193,7 @@ TEST(LevelConfigTest, HostileFilesAreRefusedWithALogLine) {
         R"({"resources":{"budget":2147483648}})",
         R"({"resources":{"budget":-2147483649}})",
         R"({"resources":{"numRoads":true}})",
-        R"({"anchors":{}})",
-        R"({"anchors":[1]})",
-        R"({"anchors":[null]})",
-        R"({"anchors":[{"pos":[1,2]}]})",
-        R"({"anchors":[{"pos":{"x":"1"}}]})",
-        R"({"vehicleEvents":[{"vehicleType":21}]})",
-        R"({"vehicleEvents":[{"delay":1e39}]})",
         R"({"vehicleEvents":[{"delay":1e400}]})",
-        R"({"shipEvents":[{"shipType":6}]})",
-        R"({"airplaneEvents":[{"planeType":3}]})",
-        R"({"scenery":[{"sceneryType":9}]})",
-        R"({"terrains":[{"terrainType":3}]})",
-        R"({"terrains":[{"points":{"x":1}}]})",
-        R"({"customShapes":[{"points":[{"x":1},7]}]})",
         R"({"workshopID":-1})",
         R"({"workshopID":1.5})",
         R"({"workshopID":18446744073709551616})",
@@ -224,6 +209,59 @@ TEST(LevelConfigTest, HostileFilesAreRefusedWithALogLine) {
         EXPECT_FALSE(Read(text).has_value());
         EXPECT_TRUE(cap.Contains(LogLevel::Error, "Could not read level file"));
     }
+}
+
+// A damaged element of a content list, or a list that is not one, is left out with a warning; the
+// elements around it and the other lists still read.
+TEST(LevelConfigTest, DamagedListElementsAreLeftOutAndTheRestReads) {
+    const struct {
+        const char* text;
+        size_t anchors;  // the intact anchors that read: ids 1 and 2 around the damage
+    } rows[] = {
+        {R"({"anchors":{},"targetFlags":[{"id":5}]})", 0},
+        {R"({"anchors":[{"id":1},1,{"id":2}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},null,{"id":2}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},{"pos":[1,2]},{"id":2}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},{"pos":{"x":"1"}},{"id":2}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},{"id":2}],"vehicleEvents":[{"delay":1e39}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},{"id":2}],"terrains":[{"points":{"x":1}}],"targetFlags":[{"id":5}]})", 2},
+        {R"({"anchors":[{"id":1},{"id":2}],"customShapes":[{"points":[{"x":1},7]}],"targetFlags":[{"id":5}]})", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        LogCapture cap;
+        auto c = Read(row.text);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(cap.Count(LogLevel::Warning), 1u);
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
+        ASSERT_EQ(c->anchors.size(), row.anchors);
+        if (row.anchors == 2) {
+            EXPECT_EQ(c->anchors[1].id, 2);
+        }
+        EXPECT_TRUE(c->vehicleEvents.empty() && c->terrains.empty() && c->customShapes.empty());
+        ASSERT_EQ(c->targetFlags.size(), 1u);
+        EXPECT_EQ(c->targetFlags[0].id, 5);
+    }
+}
+
+// A file from a newer version may name a theme, vehicle, boat, aircraft, scenery or terrain type this
+// version does not know: the value is kept as written (and written back), the rest of the file reads.
+TEST(LevelConfigTest, UnknownEnumerationValuesAreKeptAsWritten) {
+    LogCapture cap;
+    auto c = Read(R"({"description":"Newer","theme":9,"vehicleEvents":[{"vehicleType":21},{"vehicleType":-3}],"shipEvents":[{"shipType":6}],)"
+                  R"("airplaneEvents":[{"planeType":3}],"scenery":[{"sceneryType":9}],"terrains":[{"terrainType":3}],)"
+                  R"("anchors":[{"id":4}]})");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(static_cast<int>(c->theme), 9);
+    EXPECT_EQ(static_cast<int>(c->vehicleEvents.at(0).vehicleType), 21);
+    EXPECT_EQ(static_cast<int>(c->vehicleEvents.at(1).vehicleType), -3);
+    EXPECT_EQ(static_cast<int>(c->shipEvents.at(0).shipType), 6);
+    EXPECT_EQ(static_cast<int>(c->airplaneEvents.at(0).planeType), 3);
+    EXPECT_EQ(static_cast<int>(c->scenery.at(0).sceneryType), 9);
+    EXPECT_EQ(static_cast<int>(c->terrains.at(0).terrainType), 3);
+    EXPECT_EQ(c->anchors.at(0).id, 4);
+    EXPECT_EQ(Read(c->GETJsonRepresentation()), c);
 }
 
 TEST(LevelConfigTest, EveryTruncationOfALevelFileIsRefused) {
