@@ -26,6 +26,13 @@
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/ShipCollider3DLevelArea.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "levels/EventActivatePistons.h"
+#include "levels/LevelContainer.h"
+#include "levels/LevelParametersScript.h"
+#include "levels/NodeEventManager.h"
+#include "levels/PlatformScaler.h"
 #include "levels/TerrainTemplates.h"
 
 namespace vz::game {
@@ -50,8 +57,17 @@ Mesh Box(float x0, float y0, float x1, float y1, Color32 color, float depth) {
 GameObject* BuildLevelObject(Transform* parent) {
     GameObject* root = GameObject::Create("Level", parent);
     root->SetTag("Level");
-    GameObject::Create("Layout", root->transform())->SetTag("Layout");
-    GameObject::Create("Events", root->transform())->SetTag("Events");
+    auto* level = root->AddComponent<LevelContainer>();
+    GameObject* configuration = GameObject::Create("Configuration", root->transform());
+    level->configurationContainer = configuration;
+    level->levelParameters = configuration->AddComponent<LevelParametersScript>();
+    level->eventManager = configuration->AddComponent<NodeEventManager>();
+    GameObject* layout = GameObject::Create("Layout", root->transform());
+    layout->SetTag("Layout");
+    level->layoutContainer = layout;
+    GameObject* events = GameObject::Create("Events", root->transform());
+    events->SetTag("Events");
+    level->eventsContainer = events;
     return root;
 }
 
@@ -90,7 +106,9 @@ GameObject* BuildEventShip(Transform* parent) {
 }
 
 GameObject* BuildEventPistonOn(Transform* parent) {
-    return EventMarker(parent, "EventPistonOn", Hex(0x4caf50), "thumb-hydraulic", Color::white());
+    GameObject* root = EventMarker(parent, "EventPistonOn", Hex(0x4caf50), "thumb-hydraulic", Color::white());
+    root->AddComponent<EventActivatePistons>();
+    return root;
 }
 
 GameObject* BuildEventPistonOff(Transform* parent) {
@@ -108,6 +126,7 @@ GameObject* BuildEventRetrigger(Transform* parent) {
 
 GameObject* BuildHotAirBalloon(Transform* parent) {
     GameObject* root = GameObject::Create("HotAirBalloon", parent);
+    root->SetTag("Balloon");
     const float z = -0.35f;
     std::vector<Mesh> parts;
     parts.push_back(Part(FlatShapes::Ellipse({0.0f, 1.6f}, {0.7f, 0.85f}, 32), Hex(0xe04a3a), 0.7f, z));
@@ -119,12 +138,21 @@ GameObject* BuildHotAirBalloon(Transform* parent) {
     return root;
 }
 
-GameObject* Rock(Transform* parent, std::string name, std::vector<Vector2> outline, Color32 color) {
+// Scenery that vehicles and boats meet: its outline is its collider. The tag tells the level
+// snapshot what kind of scenery the object is.
+GameObject* SolidScenery(Transform* parent, std::string name, std::string tag, std::vector<Vector2> outline,
+                         Color32 color, float depth) {
     GameObject* root = GameObject::Create(std::move(name), parent);
+    root->SetTag(std::move(tag));
     std::vector<Mesh> parts;
-    parts.push_back(Part(outline, color, 1.5f, -0.75f));
+    parts.push_back(Part(outline, color, depth, -depth * 0.5f));
     Solid(root->transform(), "mesh", std::move(parts));
+    root->AddComponent<PolygonCollider2D>()->SetPoints(std::move(outline));
     return root;
+}
+
+GameObject* Rock(Transform* parent, std::string name, std::vector<Vector2> outline, Color32 color) {
+    return SolidScenery(parent, std::move(name), "Rock", std::move(outline), color, 1.5f);
 }
 
 GameObject* BuildUnderwaterRock1(Transform* parent) {
@@ -144,19 +172,25 @@ GameObject* BuildUnderwaterRock3(Transform* parent) {
 }
 
 GameObject* BuildRamp(Transform* parent) {
-    GameObject* root = GameObject::Create("Ramp", parent);
-    std::vector<Mesh> parts;
-    parts.push_back(Part({{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.6f}}, Hex(0x9b7b55), 1.0f, -0.5f));
-    Solid(root->transform(), "mesh", std::move(parts));
-    return root;
+    return SolidScenery(parent, "Ramp", "Ramp", {{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.6f}}, Hex(0x9b7b55), 1.0f);
 }
 
+// A pillar five wide and two high under a slab whose middle is 2.1 up; the platform scaler keeps
+// the slab and its 0.2 high surface collider undistorted when the platform is stretched upwards.
 GameObject* BuildPlatformBase(Transform* parent) {
     GameObject* root = GameObject::Create("PlatformBase", parent);
-    std::vector<Mesh> parts;
-    parts.push_back(Box(-1.0f, -0.5f, 1.0f, 0.0f, Hex(0x9a9a96), 1.5f));
-    parts.push_back(Part(FlatShapes::Rectangle(-1.0f, -0.08f, 1.0f, 0.0f), Hex(0x6a6a66), 0.0f, -0.76f));
-    Solid(root->transform(), "mesh", std::move(parts));
+    root->SetTag("Platform");
+    std::vector<Mesh> body;
+    body.push_back(Box(-2.3f, 0.0f, 2.3f, 2.0f, Hex(0x9a9a96), 1.5f));
+    Solid(root->transform(), "mesh", std::move(body));
+    std::vector<Mesh> slab;
+    slab.push_back(Box(-2.5f, -0.1f, 2.5f, 0.1f, Hex(0x6a6a66), 1.6f));
+    GameObject* top = Solid(root->transform(), "top", std::move(slab));
+    top->transform()->SetLocalPosition({0.0f, 2.1f, 0.0f});
+    auto* surface = root->AddComponent<BoxCollider2D>();
+    surface->SetSize({5.0f, 0.2f});
+    surface->SetOffset({0.0f, 2.1f});
+    root->AddComponent<PlatformScaler>()->topGeometry = top;
     return root;
 }
 

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/math/Mathf.h"
 #include "progress/ProgressStore.h"
+#include "world/GameWorldScene.h"
 
 namespace vz::game {
 namespace {
@@ -515,6 +517,60 @@ void LevelManager::ProgressToNextLevel() {
     }
     currentActiveLevel = *next;
 }
+
+void LevelManager::LoadWorldScene() {
+    GameWorldScene::EnsureRegistered();
+    SceneManager::LoadScene(std::string(kWorldScene), LoadSceneMode::Single);
+}
+
+void LevelManager::LoadLevelByName(std::string_view levelName) {
+    ClearSandboxLayoutLoadingInfo();
+    const Level* level = GetLevelByName(levelName);
+    if (!level) {
+        Log::Error("Level null! {}", levelName);
+        return;
+    }
+    currentActiveLevel = *level;
+    LoadWorldScene();
+}
+
+void LevelManager::LoadLevelExplicit(const Level& levelToLoad) {
+    ClearSandboxLayoutLoadingInfo();
+    currentActiveLevel = levelToLoad;
+    LoadWorldScene();
+}
+
+void LevelManager::LoadFirstLevel(bool force) {
+    static constexpr std::array<std::string_view, 6> kTutorial{"Tutorial_01", "Tutorial_02", "Tutorial_03",
+                                                               "Tutorial_04", "Tutorial_05", "Tutorial_07"};
+    if (force) {
+        LoadLevelByName(kTutorial.front());
+        return;
+    }
+    for (std::string_view name : kTutorial) {
+        if (!HasLevelBeenCompleted(name, CompletionState::Normal)) {
+            LoadLevelByName(name);
+            return;
+        }
+    }
+    LoadMainMenu();
+}
+
+void LevelManager::LoadMainMenu() {
+    Log::Info("loading mainmenu");
+    LoadLevelByName(kMainMenuLevel);
+}
+
+void LevelManager::LoadSandbox() { LoadLevelByName(kSandboxLevel); }
+
+void LevelManager::LoadSandboxWithLayoutAtPath(std::string layoutPath) {
+    LoadLevelByName(kSandboxLevel);
+    m_sandboxLayoutFilePath = std::move(layoutPath);
+}
+
+void LevelManager::LoadKelvaTwitchLevel() { LoadLevelByName(kAudienceLevel); }
+
+void LevelManager::LoadLevelSelectScene() { SceneManager::LoadScene(std::string(kLevelSelectScene), LoadSceneMode::Single); }
 
 void LevelManager::ClearSandboxLayoutLoadingInfo() {
     m_workshopPublishedFileID = 0;

@@ -137,6 +137,30 @@ public:
     // The entry after the current one becomes current; at the end the error "buffer overrun, dork".
     void ProgressToNextLevel();
 
+    // Entering levels. Each load clears the hand-over data first, makes the level current and
+    // replaces the running scenes by the world scene at the end of the frame, so a caller hands data
+    // over by setting it right after the call.
+    static constexpr std::string_view kWorldScene = "AdditiveGameWorld";
+    static constexpr std::string_view kLevelSelectScene = "LevelSelect";
+    static constexpr std::string_view kMainMenuLevel = "Intro_001";
+    static constexpr std::string_view kSandboxLevel = "Sandbox";
+    static constexpr std::string_view kAudienceLevel = "kelvatwitch";
+    // A name the catalogue does not hold logs "Level null!" and loads nothing; the current level
+    // then stays as it was.
+    void LoadLevelByName(std::string_view levelName);
+    // The given record becomes current even when the catalogue does not hold it.
+    void LoadLevelExplicit(const Level& levelToLoad);
+    // The tutorial: with force its first level, else the first of its levels not completed at Normal,
+    // and the main menu once all are.
+    void LoadFirstLevel(bool force);
+    void LoadMainMenu();
+    void LoadSandbox();
+    // The layout path survives into the new scene, for the creator to open.
+    void LoadSandboxWithLayoutAtPath(std::string layoutPath);
+    void LoadKelvaTwitchLevel();
+    // The world map; the current level and the hand-over data stay.
+    void LoadLevelSelectScene();
+
     // Hand-over data of a load, read by the world scene when it starts.
     void ClearSandboxLayoutLoadingInfo();
     void EnableGodMode() { m_godMode = true; }
@@ -161,6 +185,7 @@ private:
     bool CountsInCampaign(const Level& level, bool includeSecretWorld) const;
     bool CurrentWorldAllows(CompletionState state) const;
     int CurrentIndex() const;
+    static void LoadWorldScene();
 
     std::vector<Level> levels;
     std::optional<Level> currentActiveLevel;

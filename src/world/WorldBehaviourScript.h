@@ -215,6 +215,13 @@ public:
     // Alpine and any value outside the themes give Alpine.
     static LevelManager::LevelCategory CategoryForSandboxTheme(Static::Theme theme);
 
+    // --- Level swap --------------------------------------------------------------------------------
+
+    // The level loader's report that the next campaign level is in beside the current one (its scene
+    // or its level object); the swap waits for the player to move on.
+    void PreloadComplete(bool /*firstLoad*/) { nextLevelPreloaded = true; }
+    bool nextLevelPreloaded = false;
+
     void Awake() override;
     // Gives the sky and lights the current level's category.
     void Start() override;
