@@ -268,6 +268,8 @@ GameObject* BuildGhostTerrain(Transform* parent) {
 // bottom row stays still.
 GameObject* BuildWaterMesh2Units(Transform* parent) {
     GameObject* root = GameObject::Create("WaterMesh", parent);
+    // A level puts its water at the template's own place: the surface a little below the ground.
+    root->transform()->SetLocalPosition({0.0f, -4.6f, 0.0f});
     constexpr int kColumns = 2;
     constexpr float kTop = 4.0f, kFront = -8.0f, kBack = 8.0f, kRowStep = 2.0f;
     std::vector<Vector3> vertices;

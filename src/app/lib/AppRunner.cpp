@@ -8,6 +8,7 @@
 #include <span>
 #include <thread>
 
+#include "app/lib/LevelTestScene.h"
 #include "app/lib/SkyTestScene.h"
 #include "app/lib/ViewTestScene.h"
 #include "engine/Log.h"
@@ -52,6 +53,7 @@ int AppRunner::Run() {
     RegisterUiTestScene();
     game::RegisterWidgetTestScene();
     RegisterSkyTestScenes();
+    RegisterLevelTestScenes();
     RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();
