@@ -29,6 +29,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "levels/EventActivatePistons.h"
+#include "levels/EventRetrigger.h"
+#include "levels/EventVehicleScript.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelParametersScript.h"
 #include "levels/NodeEventManager.h"
@@ -93,8 +95,11 @@ GameObject* EventMarker(Transform* parent, std::string name, Color32 disc, std::
     return root;
 }
 
+// The object factory gives the event its vehicle.
 GameObject* BuildEventCar(Transform* parent) {
-    return EventMarker(parent, "EventCar", Hex(0x2f6fbf), "thumb-car", Color::white());
+    GameObject* root = EventMarker(parent, "EventCar", Hex(0x2f6fbf), "thumb-car", Color::white());
+    root->AddComponent<EventVehicleScript>();
+    return root;
 }
 
 // The object factory gives the event its craft; the hull outline is drawn into "EditorObject".
@@ -121,6 +126,7 @@ GameObject* BuildEventRetrigger(Transform* parent) {
     arrow.push_back(FlatShapes::Ring({}, 0.22f, 0.15f, 24, Hex(0xffffff), 0.0f, -0.01f));
     arrow.push_back(Part({{0.12f, 0.02f}, {0.3f, 0.02f}, {0.21f, 0.14f}}, Hex(0xffffff), 0.0f, -0.012f));
     Solid(root->transform(), "arrow", std::move(arrow));
+    root->AddComponent<EventRetrigger>();
     return root;
 }
 

@@ -81,6 +81,8 @@ GameObject* FlagTemplates::BuildCheckpoint(Transform* parent) {
                                          {{0.5f, 0.85f}, {0.5f, 1.2f}, {0.25f, 1.2f}, {0.03f, 1.025f}, {0.25f, 0.85f}});
     flag->flagType = ColoredFlagTarget::FlagType::Checkpoint;
     flag->UpdateMeshes();
+    // Tagged like a goal flag: the level snapshot tells the two apart by their flag type.
+    flag->gameObject()->SetTag("TargetFlag");
     return flag->gameObject();
 }
 

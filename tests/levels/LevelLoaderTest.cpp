@@ -14,7 +14,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
+#include "levels/ColoredFlagTarget.h"
+#include "levels/EventRetrigger.h"
 #include "levels/EventScript.h"
+#include "levels/EventShip.h"
+#include "levels/EventVehicleScript.h"
 #include "levels/GhostTerrainComponent.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/LevelContainer.h"
@@ -102,8 +106,14 @@ TEST_F(LevelLoaderTest, APlayLevelPutsEveryObjectInPlace) {
     EXPECT_EQ(anchors[1]->GetComponent<AnchorBehaviourScript>()->origin, (Vector2{12.0f, 0.0f}));
 
     auto flags = Tagged(level->layoutContainer, "TargetFlag");
-    ASSERT_FALSE(flags.empty());
+    ASSERT_EQ(flags.size(), 2u);
     EXPECT_EQ(flags[0]->transform()->position(), (Vector3{16.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(flags[0]->GetComponent<ColoredFlagTarget>()->targetId, 1);
+    EXPECT_EQ(flags[1]->transform()->position(), (Vector3{6.0f, 0.0f, 0.0f}));
+    auto* checkpoint = flags[1]->GetComponent<ColoredFlagTarget>();
+    EXPECT_EQ(checkpoint->checkpointId, 0);
+    EXPECT_EQ(checkpoint->triggerGroupID, 1);
+    EXPECT_NE(checkpoint->flagType, ColoredFlagTarget::FlagType::Normal);
     auto ramps = Tagged(level->layoutContainer, "Ramp");
     ASSERT_EQ(ramps.size(), 1u);
     EXPECT_EQ(ramps[0]->transform()->localScale(), (Vector3{2.0f, 3.0f, 1.0f}));
@@ -113,6 +123,11 @@ TEST_F(LevelLoaderTest, APlayLevelPutsEveryObjectInPlace) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]->name(), "eventCar(Clone)");
     EXPECT_EQ(events[0]->transform()->position(), (Vector3{-6.0f, 0.5f, 0.0f}));
+    auto* vehicle = events[0]->GetComponent<EventVehicleScript>();
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_EQ(vehicle->vehiclePrefab, PrefabManager::Instance()->vehicleCar);
+    EXPECT_EQ(vehicle->order, 0);
+    EXPECT_EQ(vehicle->targetId, 1);
     auto* piston = events[1]->GetComponentInChildren<EventScript>(true);
     ASSERT_NE(piston, nullptr);
     EXPECT_EQ(piston->order, 1);
@@ -143,12 +158,7 @@ TEST_F(LevelLoaderTest, ABuiltLevelReadsBackAsItsFile) {
     EXPECT_GT(std::max_element(endOutline.begin(), endOutline.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; })->x,
               30.0f);
 
-    LevelConfig expected = file;
-    // Kinds whose play objects carry no snapshot component yet.
-    expected.vehicleEvents.clear();
-    expected.targetFlags.clear();
-    expected.checkpoints.clear();
-    EXPECT_EQ(LevelConfig::LoadLevelConfigFromJSON(back.GETJsonRepresentation()), expected);
+    EXPECT_EQ(LevelConfig::LoadLevelConfigFromJSON(back.GETJsonRepresentation()), file);
 }
 
 TEST_F(LevelLoaderTest, WhatItCannotBuildIsSkippedWithALogLineAndTheRestLoads) {
@@ -177,6 +187,51 @@ TEST_F(LevelLoaderTest, WhatItCannotBuildIsSkippedWithALogLineAndTheRestLoads) {
     EXPECT_EQ(Tagged(level->layoutContainer, "Rock").size(), 1u);
     EXPECT_EQ(Children(level->eventsContainer).size(), 1u);
     EXPECT_EQ(WaterWidth(level), 12);
+}
+
+TEST_F(LevelLoaderTest, EventsTakeTheirEntriesValuesAndComeBackAsThem) {
+    LevelConfig c;
+    c.AddVehicleEvent(Static::VehicleType::Van, {1.0f, 2.0f}, 3, 2, 1.5f, true, 30.0f, 2.0f, 0.25f, true);
+    c.AddVehicleEvent(Static::VehicleType::SUV, {4.0f, 2.0f}, 1, 0, 1.0f, false, 0.0f, 1.0f, 0.0f, false);
+    c.AddShipEvent(Static::ShipType::Yacht, {5.0f, -1.0f}, 2, 1.5f);
+    c.AddAirplaneEvent(Static::AirplaneType::Blimp, {6.0f, 5.0f}, 4, 2.5f);
+    c.AddPistonEvent(5, 0.75f);
+    c.AddRetriggerEvent(7, 6, 2, 0.5f);
+    c.AddRetriggerEvent(9, 7, 1, 0.0f);
+    c.AddCheckpoint({1, 0}, 7, 2, -1, false, true, true, 0.4f);
+    c.AddCheckpoint({2, 0}, 7, 2, -1, true, false, true, 0.6f);  // the later one of id 7 wins
+    c.AddCheckpoint({3, 0}, 8, 2, -1, false, true, false, 0.9f);
+    LevelContainer* level = Build(c);
+    ASSERT_NE(level, nullptr);
+    auto events = Children(level->eventsContainer);
+    ASSERT_EQ(events.size(), 7u);
+
+    auto* van = events[0]->GetComponent<EventVehicleScript>();
+    EXPECT_TRUE(van->invertDirection);
+    EXPECT_NEAR(van->GetRotation(), 30.0f, 1e-4f);
+    EXPECT_EQ(van->massMultiplier, 2.0f);
+    EXPECT_EQ(events[1]->transform()->localEulerAngles().z, 0.0f);
+    EXPECT_EQ(events[2]->GetComponent<EventShip>()->shipPrefab, PrefabManager::Instance()->shipYacht);
+    EXPECT_EQ(events[3]->GetComponent<EventShip>()->shipPrefab, PrefabManager::Instance()->airshipBlimp);
+    auto* retrigger = events[5]->GetComponent<EventRetrigger>();
+    EXPECT_EQ(retrigger->targetId, 2);
+    EXPECT_FALSE(retrigger->reverse);
+    EXPECT_TRUE(retrigger->changeSpeed);
+    EXPECT_EQ(retrigger->speedAmount, 0.6f);
+    // No checkpoint of id 9: the retrigger keeps its own settings.
+    auto* unmatched = events[6]->GetComponent<EventRetrigger>();
+    EXPECT_EQ(unmatched->speedAmount, EventRetrigger().speedAmount);
+    EXPECT_EQ(unmatched->reverse, EventRetrigger().reverse);
+
+    LevelConfig back = level->GenerateLevelConfig();
+    EXPECT_EQ(back.vehicleEvents, c.vehicleEvents);
+    EXPECT_EQ(back.shipEvents, c.shipEvents);
+    EXPECT_EQ(back.airplaneEvents, c.airplaneEvents);
+    EXPECT_EQ(back.pistonEvents, c.pistonEvents);
+    EXPECT_EQ(back.retriggerEvents, c.retriggerEvents);
+    // A stopping checkpoint is a checkpoint, not a goal flag.
+    EXPECT_TRUE(back.targetFlags.empty());
+    EXPECT_EQ(back.checkpoints, c.checkpoints);
 }
 
 TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
