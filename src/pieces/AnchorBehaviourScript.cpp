@@ -21,6 +21,7 @@
 #include "pieces/BaseDistancePiece.h"
 #include "pieces/DrawBridgeSplit.h"
 #include "pieces/ExplodeAnchorOnCollision.h"
+#include "pieces/PieceLooks.h"
 #include "pieces/PieceTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
 #include "pieces/detail/PieceLookups.h"
@@ -69,6 +70,7 @@ AnchorBehaviourScript::AnchorBehaviourScript() { objectType = ObjectType::Anchor
 
 void AnchorBehaviourScript::Awake() {
     _attachedObjects.clear();
+    EnsurePickArea();
     shouldSplitForDrawBridge = false;
     objectType = ObjectType::Anchor;
     if (ghostAnchor) {
@@ -82,6 +84,19 @@ void AnchorBehaviourScript::Awake() {
     UpdateColor();
     massMultiplier = 1.0f;
     Messenger::AddListener(StaticStrings::PrepareForLevelTransition, this, &AnchorBehaviourScript::HideStuffForTransition);
+}
+
+void AnchorBehaviourScript::EnsurePickArea() {
+    if (Transform* existing = transform()->Find(kPickAreaName)) {
+        pickArea = existing->gameObject();
+        return;
+    }
+    GameObject* area = GameObject::Create(std::string(kPickAreaName), transform());
+    auto* circle = area->AddComponent<CircleCollider2D>();
+    circle->SetRadius(kColliderRadius);
+    circle->SetIsTrigger(true);
+    PieceLooks::PutOnLayer(area, "Anchors");
+    pickArea = area;
 }
 
 void AnchorBehaviourScript::Start() {
@@ -123,6 +138,7 @@ void AnchorBehaviourScript::StartSimulation() {
     isBroken = false;
     if (!gameObject()->activeInHierarchy()) return;
     StopHoverEffect(true);
+    SetShown(pickArea, false);
     exploded = false;
     smallestDistanceBetweenSplitAnchors = minDistanceForMerging;
     if (auto* impact = GetComponent<ExplodeAnchorOnCollision>()) impact->Reset();
@@ -145,6 +161,7 @@ void AnchorBehaviourScript::StartSimulation() {
 
 void AnchorBehaviourScript::StopSimulation() {
     StopAllCoroutines();
+    SetShown(pickArea, true);
     SetShown(hingeObject, false);
     // At once rather than at the end of the frame: a physics step in between would move the
     // anchor away from the position it is about to be reset to.

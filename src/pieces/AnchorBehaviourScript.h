@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 #include <vector>
 
@@ -73,6 +75,10 @@ public:
     Handle<GameObject> fillStaticBottom;
     Handle<GameObject> numLeft;
     Handle<GameObject> numRight;
+    // A trigger circle on the "Anchors" layer by which the building screen picks the anchor; made at
+    // Awake when missing, switched off during runs.
+    Handle<GameObject> pickArea;
+    static constexpr std::string_view kPickAreaName = "pickArea";
     bool hideHingeAlways = false;
     bool showHingeAlways = false;
     Color outlineNormalColor = Color::white();
@@ -177,6 +183,7 @@ public:
     void UpdateColor();
 
 private:
+    void EnsurePickArea();
     void SetOutline(OutlineState state, Color color);
     void StopHoverEffect(bool includeInactive);
 

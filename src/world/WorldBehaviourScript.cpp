@@ -31,6 +31,7 @@
 #include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/RopeAndDebrisTemplates.h"
 #include "pieces/SuspensionBehaviourScript.h"
+#include "world/PlacementGrid.h"
 
 namespace vz::game {
 namespace {
@@ -66,15 +67,6 @@ bool JoinsPair(const BaseConnectingPiece* piece, const GameObject* a, const Game
 void Erase(std::vector<Handle<GameObject>>& list, GameObject* go) {
     list.erase(std::remove_if(list.begin(), list.end(), [go](const Handle<GameObject>& h) { return h.get() == go; }),
                list.end());
-}
-
-// One coordinate onto the 0.25 grid: from the nearest whole number, in quarter steps.
-float SnapCoordinate(float v, float step) {
-    float a = std::fabs(v);
-    float b = Mathf::Round(a);
-    float e = Mathf::Round((a - b) / step);
-    float r = b + step * e;
-    return v < 0.0f ? -r : r;
 }
 
 }  // namespace
@@ -450,8 +442,7 @@ bool WorldBehaviourScript::ShouldShowSplijtJoinChoosers() const {
 
 Vector2 WorldBehaviourScript::SnapToGrid(Vector2 worldPos, bool forceSnap) const {
     if (!snapEnabled && !forceSnap) return worldPos;
-    float step = Utilities::GetGridPrecisionForCamera(nullptr);
-    return Utilities::ApproximateV2({SnapCoordinate(worldPos.x, step), SnapCoordinate(worldPos.y, step)}, 100);
+    return PlacementGrid::Snap(worldPos);
 }
 
 // --- Simulation ----------------------------------------------------------------------------------

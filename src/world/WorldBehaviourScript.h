@@ -2,24 +2,31 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "core/Static.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Plane.h"
+#include "engine/render/Ray.h"
 #include "engine/scene/Object.h"
 #include "levels/LevelManager.h"
 #include "pieces/DrawBridgePhases.h"
 
 namespace vz {
 class GameObject;
+class Material;
 }  // namespace vz
 
 namespace vz::game {
 
 class BackgroundManager;
+class LevelParametersScript;
 class LightingManager;
+class TutorialManager;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
 // anchors and pieces, hands out their object ids, creates and connects them, and runs the
@@ -47,6 +54,23 @@ public:
     enum class Direction : int32_t { Right = 0, Left = 1, Unknown = 2 };
 
     enum class SimulationState : int32_t { Unknown = 0, Fail = 1, Win = 2 };
+
+    enum class CameraState : int32_t { Editing = 0, Simulating = 1 };
+
+    // The line-tracer tools and the undo button, by which the HUD and tutorial steps find them.
+    enum class ToolType : int32_t {
+        TracerFill = 0,
+        TracerFillSlider = 1,
+        TracerTangents = 2,
+        TracerShapes = 3,
+        TracerFlip = 4,
+        TracerClear = 5,
+        Undo = 6,
+        ToolCount = 7
+    };
+
+    // The tools of the selection side panel.
+    enum class SidePanelToolType : int32_t { Copy = 0, Paste = 1, Delete = 2, FlipH = 3, FlipV = 4 };
 
     // One saved bridge element. Elements refer to each other by object id only, never to live objects.
     struct ObjectSaveParameters {
@@ -124,6 +148,55 @@ public:
     bool ShouldShowSplijtJoinChoosers() const;
     // The object every new anchor and piece is put under; made on first need.
     GameObject* GetUserGroup();
+
+    // --- Placement grid, snapping and picking -------------------------------------------------------
+
+    // Where the main camera's ray through a screen point (pixels) meets z = 0; zero without a camera.
+    Vector2 GetPosition(Vector2 screenPoint) const;
+    static Vector3 CastRayToPlane(const Ray& ray);
+    Vector2 GetSnappedPosition(Vector2 screenPoint) const { return SnapToGrid(GetPosition(screenPoint), false); }
+    // A point within range of ref: pos itself when close enough, else pulled in, onto the grid when
+    // snapping allows it.
+    Vector2 ValidPositionWithinRangeOfReferencePosition(Vector2 pos, Vector2 ref, float range, bool disableSnap) const;
+    // A road's end turned to the nearest 15 degrees, with auto-draw and snapping on.
+    Vector2 AdjustEndPositionOfDrawPathForRoad(Vector2 from, Vector2 to) const;
+    bool ShouldForceRoadCreation() const { return false; }
+    // The main camera's orthographic size; 0 without one or for a perspective camera.
+    float GetCameraSize() const;
+    // 40 screen pixels in world units.
+    float GetMinDistanceForFingerOperation() const;
+    // The anchor whose collider on the "Anchors" layer lies within tolerance (0: the finger
+    // distance) and nearest; of equal distances the first the query returns.
+    GameObject* FindClosestAnchor(Vector2 pos, float tolerance) const;
+    // The nearest movable player anchor or movable suspension arc; level anchors never.
+    GameObject* FindClosestMovableObject(Vector2 pos, float tolerance) const;
+    // The first piston whose collider lies within 0.2 of pos.
+    GameObject* FindPistonAt(Vector2 pos) const;
+    static bool FloatALessEqualThanB(float a, float b, int precision);
+    // True only when a is strictly greater at the precision.
+    static bool FloatAGreaterEqualThanB(float a, float b, int precision) { return !FloatALessEqualThanB(a, b, precision); }
+    // Moves the camera when the pointer is near a screen edge, unless the camera is locked.
+    void PanCameraIfCloseToEdges();
+    void SetGridOpacity(bool on);
+    void ShowGrid();
+    void HideGrid();
+    // Flips snapping and stores it in the settings; refused in tutorials. Answers the new state.
+    bool ToggleGrid();
+    void MoveGridIfNecessary();
+    bool IsGridSnapEnabled() const { return snapEnabled; }
+    void SetCursorNormal();
+    void SetCursorSelectionToggle();
+    void SetCursorMove();
+    void SetCursorDelete() {}
+    void UpdateTargetCirclePosition(Vector3 point);
+    void GrowTargetCircleToScale(Vector3 point, float value);
+    void SetTargetCircleScale(float value);
+    void ShrinkTargetCircle();
+
+    // Full colour (false) or the faded editing look (true) for the four shared scene materials.
+    void SetGrayscaleEnabled(bool value);
+    // Whether a tutorial is running on this level.
+    bool TutorialActive() const;
 
     // --- Simulation --------------------------------------------------------------------------------
 
@@ -229,6 +302,95 @@ public:
     void LateUpdate() override;
 
     // --- State -------------------------------------------------------------------------------------
+
+    // Level objects and parameters.
+    Handle<GameObject> currentLevelGroup;
+    Handle<GameObject> oldLevelGroup;
+    Handle<GameObject> oldUserGroup;
+    Handle<LevelParametersScript> levelParameters;
+    Handle<TutorialManager> tutorialManager;
+
+    // Preload and level swap.
+    bool canPreload = true;
+    bool preloading = false;
+    bool preloadHappened = false;
+    bool transitioning = false;
+
+    float maxTerrainHeight = 0.0f;
+    float minTerrainHeight = 0.0f;
+
+    int32_t budgetAvailable = 0;  // 0 is unlimited
+    int32_t budgetSpent = 0;
+
+    bool paused = false;
+    // The last speed the player chose; the main-menu level runs at it.
+    float timeScale = 1.0f;
+
+    // Camera views.
+    CameraState cameraState = CameraState::Editing;
+    bool cameraAnimating = false;
+    Vector3 oldCameraPos;
+    float oldCameraSize = 0.0f;
+    Vector3 oldSandboxCameraPos;
+    float oldSandboxCameraSize = 0.0f;
+
+    // Tools and drawing.
+    BrushType brushType = BrushType::BrushRoad;
+    BrushType prevBrushType = BrushType::BrushRoad;
+    bool drawing = false;
+    bool tracing = false;
+    bool drawingStartedWithMove = false;
+    bool drawingStartedWithDelete = false;
+    Vector2 deleteBoxOrigin;
+    bool drawingForceInterrupt = false;
+    float drawingMaxLength = 0.0f;
+    bool drawingLocked = false;
+    Handle<GameObject> selectedAnchor;
+    Handle<GameObject> prevSelectedAnchor;
+    Handle<GameObject> selectedPistonSlider;
+    Handle<GameObject> selectedSuspensionHandle;
+    Plane complexEditingPlane{Vector3{0.0f, 0.0f, -1.0f}, Vector3{}};
+    Handle<GameObject> gridSnappingCursor;
+    bool interactableCanvas = true;
+    Vector2 prevTouchPosition;
+    bool movingAchorActivated = false;
+    bool deletingActivated = false;
+    bool movingWithSecondary = false;
+    Vector2 moveOffset;
+    float timeOfLastConnection = 0.0f;
+    float minTimeBetweenNonAutodrawConnections = 0.5f;
+    bool lockForFillTracing = false;
+    bool splitJointChoosersShowing = false;
+    Handle<GameObject> hydraulicsControllerEventTarget;
+
+    // Selection and clipboard.
+    std::vector<Handle<GameObject>> selectedObjects;
+    Handle<GameObject> clipboardManagerGameObject;
+    bool pasting = false;
+    Vector2 clipboardOffset;
+    float timeSincePressClipboardRotation = 0.0f;
+    bool cleanUpNextFrame = false;
+
+    // Sandbox.
+    bool creatorModeActive = true;
+    bool m_bSubmitToWorkshop = false;
+
+    // Audience integration.
+    bool kelvaTwitchViewerEditing = false;
+    bool m_kelvaTwitchNeedsPush = false;
+    std::string latestLoadedLevelConfigMD5;
+    std::string kelvaTwitchLatestLoadedStreamerBridgeMD5;
+
+    // Set by the world scene.
+    std::shared_ptr<Material> propsMaterial;
+    std::shared_ptr<Material> terrainMaterial;
+    std::shared_ptr<Material> waterMaterial;
+    std::shared_ptr<Material> backgroundMaterial;
+    Handle<GameObject> deleteBoxGameObject;
+    Handle<GameObject> gridObject;
+    std::shared_ptr<Material> gridMaterial_1;
+    std::shared_ptr<Material> gridMaterial_2;
+    std::shared_ptr<Material> gridMaterial_3;
 
     bool simulating = false;
     SimulationState simulationState = SimulationState::Unknown;

@@ -119,7 +119,9 @@ TEST_F(Runs, TrussGetsBodiesAndReturnsToItsBuildPositions) {
         EXPECT_FALSE(p->isSimulating);
     }
     EXPECT_EQ(Box2D().GetJointCount(), 0);
-    EXPECT_EQ(Box2D().GetBodyCount(), 1 + 2);
+    // Back in editing every anchor has its pick area's static body again.
+    const int pickAreas = static_cast<int>(b.anchors.size());
+    EXPECT_EQ(Box2D().GetBodyCount(), 1 + 2 + pickAreas);
     EXPECT_TRUE(FindObjectsOfType<Rigidbody2D>(true).empty());
 
     // The camera's move back ends in the editing depths.
@@ -135,7 +137,7 @@ TEST_F(Runs, TrussGetsBodiesAndReturnsToItsBuildPositions) {
     EXPECT_NE(b.anchor(1)->circleShape.get(), nullptr);
     world()->StopSimulation();
     Frames(1);
-    EXPECT_EQ(Box2D().GetBodyCount(), 1 + 2);
+    EXPECT_EQ(Box2D().GetBodyCount(), 1 + 2 + pickAreas);
 }
 
 TEST_F(Runs, ElementsStartInOrderAfterTheCameraMoveAndAStopInBetweenStartsNothing) {

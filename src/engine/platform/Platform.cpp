@@ -53,6 +53,18 @@ bool IsMailAddress(std::string_view url) {
 
 bool HasVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
+struct CursorStore {
+    std::mutex mutex;
+    Platform::CursorState state;
+    SDL_Cursor* cursor = nullptr;
+    bool keepAwake = false;
+};
+
+CursorStore& Cursors() {
+    static CursorStore store;
+    return store;
+}
+
 }  // namespace
 
 std::string Platform::DescribeURL(std::string_view url) {
@@ -106,6 +118,66 @@ void Platform::SetClipboardText(std::string_view text) {
     }
     std::lock_guard lock(ClipboardMutex());
     ClipboardFallback() = std::string(text);
+}
+
+void Platform::SetCursor(std::span<const uint8_t> rgba, int width, int height, int hotSpotX, int hotSpotY) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        Log::Warning("Cursor image of {}x{} with {} bytes refused", width, height, rgba.size());
+        return;
+    }
+    CursorStore& store = Cursors();
+    std::lock_guard lock(store.mutex);
+    store.state = {true, width, height, std::clamp(hotSpotX, 0, width - 1), std::clamp(hotSpotY, 0, height - 1)};
+    if (!HasVideo()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning("Cursor: {}", SDL_GetError());
+        return;
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, store.state.hotSpotX, store.state.hotSpotY);
+    SDL_FreeSurface(surface);
+    if (!cursor) {
+        Log::Warning("Cursor: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetCursor(cursor);
+    // The old one may be freed only once it is no longer the active cursor.
+    if (store.cursor) SDL_FreeCursor(store.cursor);
+    store.cursor = cursor;
+}
+
+void Platform::SetDefaultCursor() {
+    CursorStore& store = Cursors();
+    std::lock_guard lock(store.mutex);
+    store.state = {};
+    if (!HasVideo()) return;
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    if (store.cursor) SDL_FreeCursor(store.cursor);
+    store.cursor = nullptr;
+}
+
+Platform::CursorState Platform::GetCursor() {
+    CursorStore& store = Cursors();
+    std::lock_guard lock(store.mutex);
+    return store.state;
+}
+
+void Platform::SetKeepScreenAwake(bool value) {
+    CursorStore& store = Cursors();
+    std::lock_guard lock(store.mutex);
+    store.keepAwake = value;
+    if (!HasVideo()) return;
+    if (value)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Platform::KeepScreenAwake() {
+    CursorStore& store = Cursors();
+    std::lock_guard lock(store.mutex);
+    return store.keepAwake;
 }
 
 }  // namespace vz

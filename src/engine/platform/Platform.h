@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,26 @@ public:
     // "https://host/path" of an address, dropping user name, query and fragment; "mailto:domain"
     // of a mail address.
     static std::string DescribeURL(std::string_view url);
+
+    // What the pointer looks like: the system arrow, or an image with the pixel of it that points.
+    struct CursorState {
+        bool custom = false;
+        int width = 0;
+        int height = 0;
+        int hotSpotX = 0;
+        int hotSpotY = 0;
+    };
+    // An RGBA image (rows top first, 4 bytes a pixel) as the pointer, the hot spot clamped into it.
+    // An image of the wrong size keeps the current cursor. Remembered without a window and shown
+    // once one exists.
+    static void SetCursor(std::span<const uint8_t> rgba, int width, int height, int hotSpotX, int hotSpotY);
+    // Back to the system arrow.
+    static void SetDefaultCursor();
+    static CursorState GetCursor();
+
+    // Keeps the screen from dimming or locking while true (the game is watched, not typed at).
+    static void SetKeepScreenAwake(bool value);
+    static bool KeepScreenAwake();
 };
 
 }  // namespace vz

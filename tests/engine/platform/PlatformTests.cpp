@@ -85,3 +85,29 @@ TEST(PlatformTest, MobileAndStoreHooksAreInertOnTheDesktop) {
 
 }  // namespace
 }  // namespace vz
+
+namespace {
+
+TEST(PlatformCursor, KeepsHotSpotInsideImageAndRefusesBadSizes) {
+    vz::Platform::SetDefaultCursor();
+    std::vector<uint8_t> image(4 * 4 * 4, 255);
+    vz::Platform::SetCursor(image, 4, 4, 2, 9);
+    auto state = vz::Platform::GetCursor();
+    EXPECT_TRUE(state.custom);
+    EXPECT_EQ(state.hotSpotX, 2);
+    EXPECT_EQ(state.hotSpotY, 3);
+    // Too few bytes for the size: the cursor stays as it was.
+    vz::Platform::SetCursor(std::span<const uint8_t>(image.data(), 10), 4, 4, 0, 0);
+    EXPECT_EQ(vz::Platform::GetCursor().hotSpotX, 2);
+    vz::Platform::SetDefaultCursor();
+    EXPECT_FALSE(vz::Platform::GetCursor().custom);
+}
+
+TEST(PlatformCursor, KeepAwakeFollowsLastRequest) {
+    vz::Platform::SetKeepScreenAwake(true);
+    EXPECT_TRUE(vz::Platform::KeepScreenAwake());
+    vz::Platform::SetKeepScreenAwake(false);
+    EXPECT_FALSE(vz::Platform::KeepScreenAwake());
+}
+
+}  // namespace
