@@ -17,6 +17,7 @@
 #include "engine/ui/UiTestScene.h"
 #include "levels/ShipCrossingTestScene.h"
 #include "levels/VehicleDriveTestScene.h"
+#include "progress/StatsManager.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
 #include "ui/TermFiles.h"
@@ -80,6 +81,8 @@ void AppRunner::StartFirstScene() {
         first = kEmptyScene;
     }
     SceneManager::LoadSceneNow(first, LoadSceneMode::Single);
+    // Managers that must have started before their first caller, whichever scene comes first.
+    game::StatsManager::Instance();
 }
 
 bool AppRunner::WriteScreenshot(const RenderSystem& renderer) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 // Debian's cpp-httplib is a compiled library built with these features; its classes change layout
 // with them, so the header must see the same ones.
@@ -85,6 +86,16 @@ TestWebPeer::TestWebPeer() : server_(std::make_unique<httplib::Server>()) {
             return sink.write(chunk.data(), chunk.size());
         });
     });
+    s.Get(R"(/canned(/.*))", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        auto it = canned_.find(req.matches[1]);
+        if (it == canned_.end()) {
+            res.status = 404;
+            return;
+        }
+        res.status = it->second.first;
+        res.set_content(it->second.second, "application/json");
+    });
 
     port_ = s.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("test web peer could not bind");
@@ -101,6 +112,11 @@ TestWebPeer::~TestWebPeer() {
     released_.notify_all();
     server_->stop();
     if (thread_.joinable()) thread_.join();
+}
+
+void TestWebPeer::Serve(const std::string& path, int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    canned_[path] = {status, std::move(body)};
 }
 
 std::string TestWebPeer::Url(const std::string& path) const {

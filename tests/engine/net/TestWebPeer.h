@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace httplib {
 class Server;
@@ -24,6 +26,7 @@ namespace vz::testing {
 //   GET  /slow                answers nothing until the peer shuts down
 //   GET  /redirect/<to>       302 to "hello", "loop", "file" (file://) or "ftp" (ftp://)
 //   GET  /sized/<n>, /chunked/<n>  n bytes of 'x', with a length or chunked
+//   GET  /canned/<path>       the reply set with Serve for "/<path>", else 404
 class TestWebPeer {
 public:
     TestWebPeer();
@@ -34,6 +37,9 @@ public:
     int port() const { return port_; }
     std::string Url(const std::string& path) const;
     int hits() const { return hits_.load(); }
+    // From now on GET /canned<path> answers with this status and body; Url("/canned") is then the base
+    // address of a service whose paths are served here.
+    void Serve(const std::string& path, int status, std::string body);
 
 private:
     std::unique_ptr<httplib::Server> server_;
@@ -43,6 +49,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
+    std::map<std::string, std::pair<int, std::string>> canned_;
 };
 
 }  // namespace vz::testing
