@@ -11,8 +11,13 @@
 #include "core/GameResources.h"
 #include "core/PrefabAssets.h"
 #include "core/PrefabFactories.h"
-#include "engine/render/LineRenderer.h"
+#include "core/Utilities.h"
+#include "creator/SandboxCustomShape.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -21,20 +26,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "levels/EventActivatePistons.h"
+#include "levels/EventRetrigger.h"
 #include "levels/EventShip.h"
+#include "levels/EventVehicleScript.h"
 #include "levels/FlagTemplates.h"
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
-#include "levels/ShipCollider3DLevelArea.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "levels/EventActivatePistons.h"
-#include "levels/EventRetrigger.h"
-#include "levels/EventVehicleScript.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelParametersScript.h"
 #include "levels/NodeEventManager.h"
 #include "levels/PlatformScaler.h"
+#include "levels/ShipCollider3DLevelArea.h"
 #include "levels/TerrainTemplates.h"
 
 namespace vz::game {
@@ -253,9 +256,16 @@ GameObject* BuildRockPile(Transform* parent) {
 // The creator replaces the mesh with the drawn outline; a unit square until then.
 GameObject* BuildCustomShape(Transform* parent) {
     GameObject* root = GameObject::Create("CustomShape", parent);
+    root->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    const std::vector<Vector2> square = FlatShapes::Rectangle(-0.5f, -0.5f, 0.5f, 0.5f);
+    root->AddComponent<PolygonCollider2D>()->SetPoints(square);
     std::vector<Mesh> parts;
-    parts.push_back(Box(-0.5f, -0.5f, 0.5f, 0.5f, Hex(0xc2a56e), 1.0f));
-    Solid(root->transform(), "mesh", std::move(parts));
+    // White, so the material's colour is the shape's colour.
+    parts.push_back(Box(-0.5f, -0.5f, 0.5f, 0.5f, Hex(0xffffff), 1.0f));
+    GameObject* mesh = Solid(root->transform(), "mesh", std::move(parts));
+    auto* shape = root->AddComponent<SandboxCustomShape>();
+    shape->meshObject = mesh;
+    shape->SetColor(Utilities::HexToColor("c2a56e"));
     return root;
 }
 

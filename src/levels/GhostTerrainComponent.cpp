@@ -13,9 +13,13 @@
 
 namespace vz::game {
 
+bool GhostTerrainComponent::IsUsableOutline(std::span<const Vector2> points) {
+    return points.size() >= kMinPoints && points.size() <= kMaxPoints &&
+           std::all_of(points.begin(), points.end(), [](const Vector2& p) { return p.isFinite(); });
+}
+
 bool GhostTerrainComponent::Make(std::span<const Vector2> points) {
-    const bool finite = std::all_of(points.begin(), points.end(), [](const Vector2& p) { return p.isFinite(); });
-    if (points.size() < kMinPoints || points.size() > kMaxPoints || !finite) {
+    if (!IsUsableOutline(points)) {
         Log::Warning("Ghost terrain outline of {} points not usable; no terrain built", points.size());
         return false;
     }

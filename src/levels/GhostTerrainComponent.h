@@ -20,6 +20,9 @@ public:
     static constexpr size_t kMinPoints = 3;
     static constexpr size_t kMaxPoints = 512;
 
+    // 3 to 512 points, every one finite: an outline from outside that may be filled and collided.
+    static bool IsUsableOutline(std::span<const Vector2> points);
+
     // Holds the mesh filter the filled outline is drawn with.
     Handle<GameObject> meshObject;
 

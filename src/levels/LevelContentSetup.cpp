@@ -2,6 +2,7 @@
 
 #include "core/PrefabManager.h"
 #include "core/Utilities.h"
+#include "creator/SandboxCustomShape.h"
 #include "engine/scene/GameObject.h"
 #include "levels/ColoredFlagTarget.h"
 #include "levels/EventActivatePistons.h"
@@ -87,8 +88,16 @@ void LevelContentSetup::SetCheckpointValues(GameObject* checkpoint, const LevelC
     target->UpdateMeshes();
 }
 
-void LevelContentSetup::SetCustomShapeValues(GameObject* /*shape*/, const LevelConfig::CustomShape& /*entry*/,
-                                             Static::Theme /*theme*/) {}
+void LevelContentSetup::SetCustomShapeValues(GameObject* shape, const LevelConfig::CustomShape& entry,
+                                             Static::Theme theme) {
+    auto* custom = shape->GetComponentInChildren<SandboxCustomShape>(true);
+    if (!custom) return;
+    custom->isDynamic = entry.isDynamic;
+    custom->SetShapeMass(entry.mass);
+    if (entry.points) custom->SetColliderPoints(*entry.points);
+    custom->SetCollideWithRoad(entry.collideWithRoad);
+    custom->SetColor(Utilities::GetTerrainColorForTheme(theme));
+}
 
 void LevelContentSetup::AddFlagEntry(GameObject* flag, LevelConfig& levelConfig) {
     auto* target = flag->GetComponent<ColoredFlagTarget>();

@@ -321,8 +321,9 @@ void LevelLoader::Build(const LevelConfig& c, GameObject* levelObject, BuildMode
                 Vector3 s = event->transform()->localScale();
                 event->transform()->SetLocalScale({-s.x, s.y, s.z});
             }
-            if (event->transform()->childCount() > 0)
-                event->transform()->GetChild(0)->gameObject()->SetLayer(LayerMask::NameToLayer("Vehicles_1"));
+            const int vehicles = LayerMask::NameToLayer("Vehicles_1");
+            if (event->transform()->childCount() > 0 && vehicles >= 0)
+                event->transform()->GetChild(0)->gameObject()->SetLayer(vehicles);
         } else {
             event = CreatorManager::CreateVehicle(v.vehicleType);
             if (!event) continue;

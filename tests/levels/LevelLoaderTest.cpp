@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "core/PrefabManager.h"
+#include "creator/SandboxCustomShape.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/LayerMask.h"
 #include "core/Utilities.h"
 #include "creator/SandboxBuilder.h"
 #include "engine/Log.h"
@@ -232,6 +237,36 @@ TEST_F(LevelLoaderTest, EventsTakeTheirEntriesValuesAndComeBackAsThem) {
     // A stopping checkpoint is a checkpoint, not a goal flag.
     EXPECT_TRUE(back.targetFlags.empty());
     EXPECT_EQ(back.checkpoints, c.checkpoints);
+}
+
+TEST_F(LevelLoaderTest, CustomShapesTakeTheirOutlineMassLayerAndThemeColour) {
+    LevelConfig c;
+    c.theme = Static::Theme::ZenGardens;
+    const std::vector<Vector2> triangle{{-1, -1}, {1, -1}, {0, 1}};
+    c.AddCustomShape({3.0f, 4.0f}, {2.0f, 2.0f}, true, 12.5f, triangle, false);
+    c.AddCustomShape({5.0f, 4.0f}, {1.0f, 1.0f}, false, -3.0f, {{0, 0}, {1, 1}}, true);
+    LogCapture cap;
+    LevelContainer* level = Build(c);
+    auto shapes = Children(level->layoutContainer);
+    ASSERT_GE(shapes.size(), 2u);
+    Frames(1);
+
+    auto* falling = shapes[0]->GetComponent<SandboxCustomShape>();
+    ASSERT_NE(falling, nullptr);
+    EXPECT_EQ(shapes[0]->transform()->position(), (Vector3{3.0f, 4.0f, 0.0f}));
+    EXPECT_EQ(shapes[0]->transform()->localScale(), (Vector3{2.0f, 2.0f, 1.0f}));
+    EXPECT_EQ(shapes[0]->GetComponent<PolygonCollider2D>()->GetPath(0), triangle);
+    EXPECT_EQ(shapes[0]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_NEAR(shapes[0]->GetComponent<Rigidbody2D>()->mass(), 12.5f, 1e-4f);
+    EXPECT_EQ(shapes[0]->layer(), LayerMask::NameToLayer("Road"));
+    Material* material = falling->meshObject->GetComponent<MeshRenderer>()->material();
+    EXPECT_EQ(material->color(), Utilities::GetTerrainColorForTheme(Static::Theme::ZenGardens));
+
+    // An outline of two points keeps the template's square, and a negative mass is ignored.
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "Custom shape outline of 2 points"));
+    EXPECT_EQ(shapes[1]->GetComponent<PolygonCollider2D>()->GetPath(0).size(), 4u);
+    EXPECT_EQ(shapes[1]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+    EXPECT_EQ(shapes[1]->layer(), LayerMask::NameToLayer("Vehicles_1"));
 }
 
 TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
