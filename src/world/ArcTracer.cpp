@@ -106,14 +106,14 @@ void ArcTracer::Awake() {
     lengthInfoBox->SetActive(false);
 
     nodePrefab = [this](Transform* parent) { return MakeDefaultNode(parent); };
-}
 
-void ArcTracer::Start() {
-    AttachWorldCamera();
+    // Hidden from the start, not at the first frame: the canvas keeps the tracer's object switched
+    // off until a trace begins, and a trace may be drawn within that same frame.
     SetCurveShown(false);
-    nodes.clear();
     if (SettingsManager* settings = SettingsManager::Instance()) sagTensionPreset = settings->sagTensionPreset;
 }
+
+void ArcTracer::Start() { AttachWorldCamera(); }
 
 void ArcTracer::AttachWorldCamera() {
     auto* canvas = GetComponent<ui::Canvas>();

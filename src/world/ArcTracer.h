@@ -67,9 +67,9 @@ public:
     int sagTensionPreset = 2;
     std::vector<PositionT> posT;
 
-    // Builds the curve object, its line, the handles, the markers and the label.
+    // Builds the curve object, its line, the handles, the markers and the label, all hidden, and
+    // takes the preset from the settings.
     void Awake() override;
-    // Hidden, with the preset from the settings.
     void Start() override;
 
     static Preset PresetFor(int preset);

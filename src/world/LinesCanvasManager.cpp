@@ -49,6 +49,7 @@ void LinesCanvasManager::Awake() {
     }
     GameObject* error = GameObject::Create("errorLocation", transform());
     errorLocation = error->AddComponent<ErrorLocation>();
+    MakeArcTracer();
 }
 
 void LinesCanvasManager::Start() {

@@ -15,6 +15,7 @@ class LineRenderer;
 
 namespace vz::game {
 
+class ArcTracer;
 class ErrorLocation;
 
 // The guide graphics drawn over the world while building: the drag line from an anchor to the
@@ -34,6 +35,9 @@ public:
     Handle<GameObject> crossHair;
     Handle<ErrorLocation> errorLocation;
     std::vector<Handle<LineRenderer>> auxiliaryLines;
+    Handle<ArcTracer> arcTracer;
+    // Whether the trace was shown when the simulation started.
+    bool lineTracerPreviousVisibility = false;
 
     void Awake() override;
     void Start() override;
@@ -59,8 +63,36 @@ public:
 
     float DistanceCircleRadius() const { return circleRadius_; }
 
+    // The only way to the line tracer (LinesCanvasManagerTracer.cpp); each forwards to ArcTracer.
+    void LineTracerDrawFrom(Vector2 pos);
+    void LineTracerDrawTo(Vector2 pos);
+    bool LineTracerFinish();
+    void LineTracerClear();
+    void LineTracerFlip();
+    void LineTracerSetShape(int t);
+    void LineTracerSetShapeSilent(int t);
+    // Below 0 one node fewer, above 0 one more, 0 nothing.
+    void LineTracerChangeDensity(int value);
+    Vector2 LineTracerGetFrom() const;
+    Vector2 LineTracerGetTo() const;
+    bool LineTracerToggleTangetLock();
+    void LineTracerShowHandles(bool value);
+    bool LineTracerIsVisible() const;
+    bool LineTracerActiveBetweenPoints(Vector2 a, Vector2 b) const;
+    bool IsDraggingHandles() const;
+    // The tracer's own node list, not a copy; empty without a tracer.
+    std::vector<Handle<GameObject>>& GetNodes();
+    void CalculateSpacingForDistance(float maxLength);
+    void UpdatePreviewNodesForDistance(float maxDistance) { CalculateSpacingForDistance(maxDistance); }
+    bool LineTracerClosestPointOnLineTo(Vector2 pos, float range, float maxDistance, Vector2 anchorPos, Vector2& point);
+    void LineTracerInterruptFollowing();
+    // false (a run starts): hides a shown trace and remembers it; true (back to editing): shows it
+    // again when it was shown. Answers the remembered value.
+    bool LineTracerSetVisibilityForSimulation(bool value);
+
 private:
     LineRenderer* MakeLine(const char* name, int points);
+    void MakeArcTracer();
     static void Show(LineRenderer* line, bool value);
     static bool Shown(const LineRenderer* line);
 
