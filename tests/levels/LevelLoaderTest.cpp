@@ -375,6 +375,27 @@ TEST_F(LevelLoaderTest, ASandboxLevelIsBuiltThroughTheCreatorInTheFixedOrder) {
     EXPECT_EQ(sandbox.made[9]->transform()->localScale(), (Vector3{2.0f, 3.0f, 1.0f}));
 }
 
+TEST_F(LevelLoaderTest, AHiddenLevelAndItsGhostTerrainOutlines) {
+    const LevelConfig file = HandWritten();
+    GameObject* levelObject = LevelLoader::Instance()->LoadFromLevelConfig(file, true, false);
+    auto* level = levelObject->GetComponent<LevelContainer>();
+    for (const Handle<GameObject>* c : {&level->configurationContainer, &level->layoutContainer, &level->eventsContainer})
+        EXPECT_FALSE((*c)->activeSelf());
+    EXPECT_EQ(Tagged(level->layoutContainer, "TerrainLayout").size(), 3u);
+
+    // A scene level's record gets its outlines from the built pieces, in child order.
+    LevelConfig record;
+    record.AddTerrainLayout("old", {1.0f, 1.0f}, Type::Middle, 2, 6, {});
+    level->PopulateLevelConfigWithGhostTerrains(record);
+    ASSERT_EQ(record.terrains.size(), 3u);
+    EXPECT_EQ(record.terrains[2].terrainType, Type::End);
+    EXPECT_EQ(record.terrains[2].pos, (Vector2{12.5f, 0.0f}));
+    EXPECT_EQ(record.terrains[1].layoutName, std::string());
+    ASSERT_TRUE(record.terrains[0].points);
+    EXPECT_FALSE(record.terrains[0].points->empty());
+    EXPECT_TRUE(record.anchors.empty());  // only the terrains change
+}
+
 class LevelResourcesTest : public LevelLoaderTest {
 protected:
     void SetUp() override {
@@ -411,10 +432,19 @@ TEST_F(LevelResourcesTest, TheCurrentLevelComesFromItsTextResourceWithItsParamet
         EXPECT_TRUE(cap.Contains(LogLevel::Error, std::string("Level Asset not found! ") + name));
         EXPECT_FALSE(LevelLoader::Instance()->GetLevelConfigFromLevel(entry));
     }
+    // A workshop item is the layout file at its path.
+    const fs::path layout = temp.path() / "shared" / "item.kvl";
+    fs::create_directories(layout.parent_path());
+    vz::testing::WriteFile(layout, HandWritten().GETJsonRepresentation());
+    LevelManager::Level item(layout.string(), LevelManager::LevelCategory::Other, "", "",
+                             LevelManager::FileType::WorkshopItem, "someone");
+    LevelLoader::Instance()->LoadLevel(item);
+    EXPECT_EQ(Levels().size(), 2u);
+
     LevelManager::Level placeholder("110Checkpoint", LevelManager::LevelCategory::Alpine, "", "",
                                     LevelManager::FileType::Placeholder, "");
     LevelLoader::Instance()->LoadLevel(placeholder);
-    EXPECT_EQ(Levels().size(), 1u);
+    EXPECT_EQ(Levels().size(), 2u);
 }
 
 TEST_F(LevelResourcesTest, AWonLevelPreloadsTheNextBesideIt) {
