@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/Log.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -243,6 +244,9 @@ void ObjectRuntime::RunDestroyCallbacks(Component* c) {
     c->destroyed_ = true;
     RoutineScheduler::Instance().StopAll(c);
     if (c->awoken_) c->OnDestroy();
+    // It may wait a while to be freed (a destroy pass frees everything at its end): what is
+    // broadcast meanwhile must not reach it.
+    Messenger::RemoveAllListenersOf(c);
 }
 
 void ObjectRuntime::RunDestroyCallbacks(GameObject* go) {
@@ -263,6 +267,11 @@ void ObjectRuntime::DestroyGameObject(GameObject* go, bool inPass) {
     RunDestroyCallbacks(go);
     if (!self) return;  // a hook unloaded its scene, and it went with it
     if (inPass && passDepth_ > 0) {
+        std::function<void(GameObject*)> unlisten = [&](GameObject* g) {
+            Messenger::RemoveAllListenersOf(g);
+            for (auto& child : g->transform_.children_) unlisten(child.get());
+        };
+        unlisten(go);
         go->pendingRelease_ = true;
         released_.push_back(std::move(self));
         return;

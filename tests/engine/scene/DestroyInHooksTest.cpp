@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -335,6 +336,46 @@ TEST_F(DestroyInHooks, EndOfFrameDestroyWhoseHookRemovesAnotherWaitingObject) {
     EXPECT_FALSE(hHolder);
     ASSERT_EQ(SceneManager::GetActiveScene()->rootCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects()[0]->name(), "bystander");
+}
+
+// What one object of a pass broadcasts from its OnDestroy no longer reaches those destroyed before
+// it in the same pass, whether they listened as a component or as an object.
+TEST_F(DestroyInHooks, ObjectsDestroyedEarlierInAPassHearNoMore) {
+    struct Listener : Recorder {
+        using Recorder::Recorder;
+        void Start() override {
+            Messenger::AddListener("Bye", this, &Listener::Heard);
+            Messenger::AddListener("Bye", [this] { g_log.push_back(id + ".object heard"); }, gameObject());
+        }
+        void Heard() { g_log.push_back(id + ".heard"); }
+    };
+    struct Announcer : Recorder {
+        using Recorder::Recorder;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            Messenger::Broadcast("Bye");
+        }
+    };
+    for (bool teardown : {false, true}) {
+        MainLoop::ResetEngine();
+        GameObject* first = GameObject::Create("first");
+        first->AddComponent<Listener>("first");
+        GameObject::Create("child", first->transform())->AddComponent<Listener>("child");
+        GameObject* second = GameObject::Create("second");
+        second->AddComponent<Announcer>("second");
+        Frames(1);
+        g_log.clear();
+        if (teardown) {
+            MainLoop::ResetEngine();
+        } else {
+            Destroy(first);
+            Destroy(second);
+            Frames(1);
+        }
+        EXPECT_EQ(g_log, (Lines{"first.OnDisable", "first.OnDestroy", "child.OnDisable", "child.OnDestroy",
+                                "second.OnDisable", "second.OnDestroy"}))
+            << "teardown " << teardown;
+    }
 }
 
 }  // namespace
