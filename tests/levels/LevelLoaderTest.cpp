@@ -269,6 +269,21 @@ TEST_F(LevelLoaderTest, CustomShapesTakeTheirOutlineMassLayerAndThemeColour) {
     EXPECT_EQ(shapes[1]->layer(), LayerMask::NameToLayer("Vehicles_1"));
 }
 
+TEST_F(LevelLoaderTest, AnAnchorWithoutAnIdKeepsTheTemplatesOwn) {
+    GameObject* plain = PrefabManager::Instance()->anchor.Instantiate();
+    const int templateId = plain->GetComponent<AnchorBehaviourScript>()->objectID;
+    LevelConfig c;
+    c.AddAnchorAtPosition({1.0f, 2.0f}, 0);
+    c.AddAnchorAtPosition({3.0f, 2.0f}, -4);
+    c.AddAnchorAtPosition({5.0f, 2.0f}, 7);
+    auto anchors = Tagged(Build(c)->layoutContainer, "Anchor");
+    ASSERT_EQ(anchors.size(), 3u);
+    EXPECT_EQ(anchors[0]->GetComponent<AnchorBehaviourScript>()->objectID, templateId);
+    EXPECT_EQ(anchors[1]->GetComponent<AnchorBehaviourScript>()->objectID, templateId);
+    EXPECT_EQ(anchors[2]->GetComponent<AnchorBehaviourScript>()->objectID, 7);
+    EXPECT_EQ(anchors[2]->transform()->position(), (Vector3{5.0f, 2.0f, -11.0f}));
+}
+
 TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
     const struct {
         std::vector<float> xs;
@@ -373,6 +388,18 @@ TEST_F(LevelLoaderTest, ASandboxLevelIsBuiltThroughTheCreatorInTheFixedOrder) {
     EXPECT_EQ(sandbox.made[6]->transform()->position(), (Vector3{12.0f, 0.0f, -11.0f}));
     EXPECT_EQ(sandbox.made[3]->transform()->position(), (Vector3{-6.0f, 0.5f, 0.0f}));
     EXPECT_EQ(sandbox.made[9]->transform()->localScale(), (Vector3{2.0f, 3.0f, 1.0f}));
+
+    // Terrain all left of 0 gives the sandbox a main water body of width 0; rotation 0 is not applied.
+    LevelConfig left;
+    left.AddTerrainLayout("", {-3.0f, 0.0f}, Type::Start, 1, 4, {});
+    left.AddVehicleEvent(Static::VehicleType::Car, {}, 0, 0, 1.0f, false, 0.0f, 1.0f, 0.0f, false);
+    sandbox.calls.clear();
+    loader->SetSandboxBuilder(&sandbox);
+    loader->LoadFromLevelConfig(left, false, true);
+    loader->SetSandboxBuilder(nullptr);
+    const std::vector<std::string> leftCalls{"NewLevelLoading", "Theme 0", "Layout 0 0 0 1 4", "Move #11 (-3,0,0) true",
+                                             "Vehicle 0 0", "Target #12 0", "Water 0", "Finished"};
+    EXPECT_EQ(sandbox.calls, leftCalls);
 }
 
 TEST_F(LevelLoaderTest, AHiddenLevelAndItsGhostTerrainOutlines) {
