@@ -206,13 +206,6 @@ float Utilities::LowResSin(float x) {
     return 1.2732395f * x - 0.40528473f * x * x;
 }
 
-int32_t Utilities::TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (value < -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
 // --- Texts ---------------------------------------------------------------------------------------
 
 std::string Utilities::IntToLetters(int value) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +54,12 @@ public:
     static float LowResSin(float x);
     // Toward zero, with NaN as 0 and values beyond the 32-bit range held at its ends. Every price
     // and truncated length goes through here.
-    static int32_t TruncateToInt(float value);
+    static int32_t TruncateToInt(float value) {
+        if (std::isnan(value)) return 0;
+        if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+        if (value < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(value);
+    }
 
     // --- Texts -----------------------------------------------------------------------------------
 

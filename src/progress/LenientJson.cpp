@@ -108,6 +108,82 @@ LenientJson LenientJson::Parse(std::string_view text) {
     return ParseValue(text, 0, context);
 }
 
+LenientJson LenientJson::String(std::string text) {
+    LenientJson value;
+    value.kind_ = Kind::String;
+    value.text_ = std::move(text);
+    return value;
+}
+
+void LenientJson::FormatFloat(float value, std::string& out) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    // The general form of printf, which takes the exponent form below 1E-04 and from 1E+07 on,
+    // with its exponent letter in upper case; to_chars never looks at the locale.
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    out.append(buffer, end);
+}
+
+std::string LenientJson::FormatFloat(float value) {
+    std::string out;
+    FormatFloat(value, out);
+    return out;
+}
+
+std::string LenientJson::Print() const {
+    std::string out;
+    Print(out);
+    return out;
+}
+
+void LenientJson::Print(std::string& out) const {
+    switch (kind_) {
+        case Kind::Null: out += "null"; break;
+        case Kind::Bool: out += boolean_ ? "true" : "false"; break;
+        case Kind::Number:
+            if (whole_) out += std::to_string(integer_);
+            else FormatFloat(number_, out);
+            break;
+        case Kind::String:
+            out += '"';
+            out += text_;
+            out += '"';
+            break;
+        case Kind::Object:
+            out += '{';
+            for (size_t i = 0; i < members_.size(); ++i) {
+                if (i > 0) out += ',';
+                out += '"';
+                out += members_[i].first;
+                out += "\":";
+                members_[i].second.Print(out);
+            }
+            out += '}';
+            break;
+        case Kind::Array:
+            out += '[';
+            for (size_t i = 0; i < elements_.size(); ++i) {
+                if (i > 0) out += ',';
+                elements_[i].Print(out);
+            }
+            out += ']';
+            break;
+    }
+}
+
 int32_t LenientJson::AsInt() const {
     if (kind_ != Kind::Number) return 0;
     if (whole_) {

@@ -25,6 +25,18 @@ public:
 
     // Null (with a log line) for text that cannot be read at all.
     static LenientJson Parse(std::string_view text);
+    // A string value holding this raw text.
+    static LenientJson String(std::string text);
+
+    // The tree printed compactly by the bridge save rules: strings raw between quotes, whole
+    // numbers as read, other numbers as FormatFloat prints them, true/false/null in lower case.
+    std::string Print() const;
+    void Print(std::string& out) const;
+    // A 32-bit float in at most 7 significant digits whatever the locale: "0.3333333", "-2",
+    // "1E-05", "1.5E+07". Non-finite values print as "NaN", "Infinity" and "-Infinity", which a
+    // reader takes as no number.
+    static void FormatFloat(float value, std::string& out);
+    static std::string FormatFloat(float value);
 
     Kind kind() const { return kind_; }
     bool isObject() const { return kind_ == Kind::Object; }
@@ -42,6 +54,7 @@ public:
 
     // Members of an object in text order (duplicates kept); empty for anything else.
     const std::vector<Member>& members() const { return members_; }
+    std::vector<Member>& members() { return members_; }
     const std::vector<LenientJson>& elements() const { return elements_; }
     // The first member of that exact name, or null.
     const LenientJson* Find(std::string_view name) const;

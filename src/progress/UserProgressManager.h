@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,24 +12,99 @@ namespace vz::game {
 
 class LenientJson;
 
-// The single progress store of the game, kept for the whole run. So far it reads the records of a
-// bridge save; the progress record, slots and encodings come with the rest of the store.
+// The single progress store of the game, kept for the whole run: the bridge save string (through
+// BridgeSaveCodec), the save slot files of every level under the data folder, and stored solutions.
 class UserProgressManager : public Singleton<UserProgressManager> {
 public:
     using ObjectSaveParameters = WorldBehaviourScript::ObjectSaveParameters;
 
+    static constexpr std::string_view SAVEFILESROOT = "savefiles/";
+    static constexpr std::string_view AUTOSAVENAME = "AUTOSAVE";
+    static constexpr std::string_view BUDGETAUTOSAVENAME = "BUDGET";
+    // Slot files larger than this are not read.
+    static constexpr std::size_t kMaxSaveFileBytes = 8u << 20;
+
     void Awake() override;
 
-    // Empties the import list and fills it with the elements of a bridge save JSON. Every read returns
-    // this same list, so a caller that needs the records past the next read copies them.
+    // --- Writing --------------------------------------------------------------------------------
+
+    // The bridge save string of the records; the last argument is kept for callers and ignored.
+    static std::string MakeSaveFileWithObjects(const std::vector<ObjectSaveParameters>& objects,
+                                               std::string_view displayName, std::string_view hydraulicController,
+                                               bool base64 = true);
+    // The same with the level's current hydraulics exclusions.
+    static std::string SaveCampaignToString(const std::vector<ObjectSaveParameters>& objects,
+                                            std::string_view displayName, bool base64 = true);
+    static bool SaveCampaignLevelProgressToFullFilePath(const std::vector<ObjectSaveParameters>& objects,
+                                                        const std::string& fullFilePath, std::string_view displayName);
+    // Into the level's lowest free numbered slot.
+    static bool SaveCampaignLevelProgress(const std::vector<ObjectSaveParameters>& objects, std::string_view levelName,
+                                          std::string_view displayName);
+    static bool SaveWorkshopLevelProgress(const std::vector<ObjectSaveParameters>& objects, std::string_view levelName,
+                                          std::string_view displayName);
+    // With the empty display name into a file whose folder exists.
+    static bool SaveLevelProgressToFile(const std::vector<ObjectSaveParameters>& objects, const std::string& fileName);
+    static std::string GetCompressedBase64String(std::string_view jsonString);
+    static std::string GetEncodedJSONStringFromJSONObject(const LenientJson& obj);
+    // Creates missing folders and replaces the file atomically; false (logged) when it cannot.
+    static bool WriteEncodedSaveFileToFullFilePath(std::string_view encodedText, const std::string& fullFilePath,
+                                                   bool writeToCloud = false);
+
+    // --- Reading --------------------------------------------------------------------------------
+
+    static std::string GetJSONFromSaveFileString(std::string_view compressedBase64String);
+    // The decoded text of a file; empty for an empty, missing or oversized file.
+    static std::string GetJSONStringForProgressFile(const std::string& fullFilePath);
+
+    // Each empties the import list, fills it and returns it. Every read returns this same list, so
+    // a caller that needs the records past the next read copies them.
+    std::vector<ObjectSaveParameters>& LoadLevelProgressFromFile(const std::string& fullFilePath);
+    std::vector<ObjectSaveParameters>& LoadLevelProgressFromEncodedString(std::string_view encodedText);
     std::vector<ObjectSaveParameters>& LoadLevelProgressFromJSONString(std::string_view json);
+    // A stored solution: the text resource "<name>.txt" under the resource folder, in plain Base64.
+    std::vector<ObjectSaveParameters>& LoadLevelProgressFromResource(std::string_view resourceName);
+
+    static std::string GetHydraulicControllerSaveStringForProgressFile(const std::string& fullFilePath);
+    static std::string GetHydraulicControllerSaveStringFromEncodedString(std::string_view encodedText,
+                                                                         bool alradyDecoded);
+
+    // --- Display names --------------------------------------------------------------------------
+
+    static std::string GetDisplayNameFromJSONSaveFile(const LenientJson& obj);
+    static void SetDisplayNameFromJSONSaveFile(LenientJson& obj, std::string_view newDisplayName);
+    static std::string GetDisplayStringFromSaveFile(std::string_view saveFile);
+    static std::string GetDisplayNameForCloudSaveFile(const std::string& fullFilePath);
+    static std::string UpdateDisplayNameOnSaveFile(std::string_view displayName, std::string_view encodedSaveFileString);
+    static void SetDisplayNameForCloudSaveFile(const std::string& fullFilePath, std::string_view newDisplayName);
+
+    // --- Slot files -----------------------------------------------------------------------------
+
+    // The data folder + "/savefiles/".
+    static std::string SaveRoot();
+    // A level's folder name must be one plain path segment; anything else is refused with a log
+    // line, and every slot operation then answers empty or false.
+    static bool IsPlainFolderName(std::string_view folderName);
+    static std::string GetAutoSaveSlotForLevelName(std::string_view levelName);
+    static std::string GetBudgetAutoSaveSlotForLevelName(std::string_view levelName);
+    static std::string GetNextSaveFileNameForLevelName(std::string_view levelName);
+    // Every file below the save root (created when missing), sorted by path.
+    static std::vector<std::string> GetExistingCloudSaveFiles();
+    // Some folder of the path below the save root is named like the level.
+    static bool SaveFileNameBelongsToLevelName(std::string_view saveFileName, std::string_view levelName);
+    static std::vector<std::string> ExistingSaveFilesForLevelName(std::string_view levelName);
+    static bool HasAutoSaveFileForLevelName(std::string_view levelName);
+    static bool HasBudgetAutoSaveFileForLevelName(std::string_view levelName);
+    static void DeleteSaveFile(const std::string& fullPath);
+    // Seconds since 1970 UTC of the last write; 0 for a missing file.
+    static int64_t GetTimeStampForCloudSaveFile(const std::string& fullFilePath);
+    static int32_t GetFileSizeForCloudSaveFile(const std::string& fullFilePath);
 
 private:
-    // The root's "Objects" members, each element in order; other members are passed over.
-    void ParseJSON(const LenientJson& root);
-    void ParseJSONObjects(const LenientJson& objects);
-    // Appends one record, also when the element holds no known member.
-    void ParseJSONObject(const LenientJson& element);
+    static std::string SlotPath(std::string_view levelName, std::string_view fileName);
+    // The part of a path below the save root; empty for a path outside it.
+    static std::string_view BelowSaveRoot(std::string_view path, const std::string& root);
+    // A slot file's whole text; empty for a missing, empty or oversized one.
+    static std::string ReadSaveFile(const std::string& fullFilePath);
 
     std::vector<ObjectSaveParameters> _importObjects;
 };

@@ -1,6 +1,8 @@
 #include "engine/storage/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,11 +65,52 @@ std::string TempSuffix() {
     return fmt::format(".tmp-{}-{:016x}", static_cast<long>(::getpid()), value);
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+
 // A sibling of the target that nobody else picks: hidden, and with its own extension so listings by the
 // target's extension never show a half-written file.
-fs::path TempSiblingName(const fs::path& target) {
-    std::string base = target.filename().string().substr(0, 160);
-    return target.parent_path() / ("." + base + TempSuffix());
+std::string TempPrefix(const fs::path& target) { return "." + target.filename().string().substr(0, 160); }
+
+fs::path TempSiblingName(const fs::path& target, const fs::path& folder) {
+    return folder / (TempPrefix(target) + TempSuffix());
+}
+fs::path TempSiblingName(const fs::path& target) { return TempSiblingName(target, target.parent_path()); }
+
+// ".<name>.tmp-<pid>-<16 hex digits>" whose process no longer runs.
+bool IsStaleTempName(std::string_view name) {
+    if (!name.starts_with('.') || name.size() < 18) return false;
+    std::string_view hex = name.substr(name.size() - 16);
+    if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) return false;
+    std::string_view head = name.substr(0, name.size() - 17);
+    if (name[name.size() - 17] != '-') return false;
+    size_t marker = head.rfind(kTempMarker);
+    if (marker == std::string_view::npos) return false;
+    std::string_view digits = head.substr(marker + kTempMarker.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    long pid = std::stol(std::string(digits));
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Stale temporary files in one folder, all of them or only those of one target.
+std::size_t RemoveStaleIn(const fs::path& folder, std::string_view prefix) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return 0;
+    std::size_t removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !IsStaleTempName(name)) continue;
+        fs::path path = folder / std::string(name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            Log::Info("Removed the left-over temporary file {}", path.string());
+        }
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -79,15 +122,17 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // privateFile: the file is readable by its owner alone from the first byte written, whatever it was.
-bool WriteAtomic(const fs::path& path, const char* data, std::size_t size, bool privateFile = false) {
+bool WriteAtomic(const fs::path& path, const char* data, std::size_t size, bool privateFile = false,
+                 const fs::path& tempFolder = {}) {
     if (path.empty() || !path.has_filename()) {
         Log::Error("Cannot write a file without a name: '{}'", path.string());
         return false;
     }
+    const fs::path folder = tempFolder.empty() ? path.parent_path() : tempFolder;
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = TempSiblingName(path);
+        temp = TempSiblingName(path, folder);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -115,6 +160,9 @@ bool WriteAtomic(const fs::path& path, const char* data, std::size_t size, bool 
     if (int err = file.Close()) return fail("close", err);
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", errno);
     SyncFolder(path.parent_path());
+    if (!tempFolder.empty()) SyncFolder(tempFolder);
+    // An earlier process may have died between create and rename of this very file.
+    RemoveStaleIn(folder, TempPrefix(path) + std::string(kTempMarker));
     return true;
 }
 
@@ -208,6 +256,19 @@ bool FileSystem::WritePrivateFileAtomic(const fs::path& path, std::string_view b
 
 bool FileSystem::WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
     return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool FileSystem::WriteFileAtomic(const fs::path& path, std::string_view bytes, const fs::path& tempFolder) {
+    if (!tempFolder.empty() && !CreateFolder(tempFolder)) return false;
+    return WriteAtomic(path, bytes.data(), bytes.size(), false, tempFolder);
+}
+
+std::size_t FileSystem::RemoveStaleTemporaryFiles(const fs::path& folder, bool recursive) {
+    std::size_t removed = RemoveStaleIn(folder, ".");
+    if (!recursive) return removed;
+    for (const FileEntry& entry : ListRecursive(folder))
+        if (entry.isFolder && !fs::is_symlink(entry.path)) removed += RemoveStaleIn(entry.path, ".");
+    return removed;
 }
 
 std::optional<std::string> FileSystem::ReadFile(const fs::path& path, std::size_t maxBytes) {

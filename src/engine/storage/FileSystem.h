@@ -24,6 +24,13 @@ public:
     // folder, write, fsync, rename over the target, fsync the folder. The folder must already exist.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same with the temporary file made in tempFolder (created when missing), which must lie on the
+    // target's file system: nothing half-written ever shows up in the target's folder.
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                const std::filesystem::path& tempFolder);
+    // Removes the temporary files that atomic writes of processes that have ended left behind (a process
+    // killed between create and rename), in the folder and, when recursive, below it. Returns how many.
+    static std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder, bool recursive);
     // The same for a file only its owner may read (mode 0600), such as a key: the bytes never sit in a
     // file with wider rights, and a replaced file that had them loses them.
     static bool WritePrivateFileAtomic(const std::filesystem::path& path, std::string_view bytes);
