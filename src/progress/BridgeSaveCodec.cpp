@@ -101,9 +101,14 @@ std::string BridgeSaveCodec::Encode(std::string_view text) {
 std::string BridgeSaveCodec::Decode(std::string_view encoded) {
     // Some exchanges escape every "/" of the Base64 text.
     std::string base64;
+    encoded = TrimAscii(encoded);
     base64.reserve(encoded.size());
-    for (char c : TrimAscii(encoded))
-        if (c != '\\') base64 += c;
+    for (size_t start = 0; start < encoded.size();) {
+        size_t slash = encoded.find('\\', start);
+        base64.append(encoded.substr(start, slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
     if (base64.empty()) return {};
     std::optional<ByteBuffer> bytes = Base64::Decode(base64);
     if (!bytes) {

@@ -1,5 +1,6 @@
 #include "progress/LenientJson.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -80,6 +81,15 @@ bool LooksLikeNumber(std::string_view s, bool& whole) {
     }
     return i == s.size();
 }
+
+constexpr std::array<bool, 256> StopTable(std::string_view characters) {
+    std::array<bool, 256> table{};
+    for (char c : characters) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+// The characters the container walk reacts to, outside and inside a quoted stretch.
+constexpr std::array<bool, 256> kStructureStops = StopTable("\\\"{[}],:");
+constexpr std::array<bool, 256> kQuotedStops = StopTable("\\\"");
 
 std::string_view Unquote(std::string_view s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
@@ -236,22 +246,33 @@ LenientJson LenientJson::ParseNumber(std::string_view text) {
     bool whole = false;
     if (!LooksLikeNumber(text, whole)) return value;
     std::string_view unsigned_ = text.front() == '+' ? text.substr(1) : text;
+    const char* first = unsigned_.data();
+    const char* last = first + unsigned_.size();
+    if (whole) {
+        // Most members are plain integers: one parse gives both forms (the conversion rounds to
+        // the nearest float, as parsing the digits as a float would).
+        int64_t integer = 0;
+        auto [intEnd, intError] = std::from_chars(first, last, integer);
+        if (intError == std::errc() && intEnd == last) {
+            value.kind_ = Kind::Number;
+            value.whole_ = true;
+            value.integer_ = integer;
+            value.number_ = static_cast<float>(integer);
+            return value;
+        }
+    }
     float number = 0.0f;
-    auto [end, error] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), number);
-    if (error != std::errc() || end != unsigned_.data() + unsigned_.size() || !std::isfinite(number)) return value;
+    auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last || !std::isfinite(number)) return value;
     value.kind_ = Kind::Number;
     value.number_ = number;
-    if (whole) {
-        int64_t integer = 0;
-        auto [intEnd, intError] = std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), integer);
-        value.whole_ = intError == std::errc() && intEnd == unsigned_.data() + unsigned_.size();
-        value.integer_ = integer;
-    }
     return value;
 }
 
 void LenientJson::ReadContainer(std::string_view text, int depth, Context& context) {
     const bool isObject = kind_ == Kind::Object;
+    // A bridge element has eight to twelve members: one allocation instead of five.
+    if (isObject) members_.reserve(12);
     size_t itemStart = 1;
     size_t colon = std::string_view::npos;
 
@@ -272,7 +293,12 @@ void LenientJson::ReadContainer(std::string_view text, int depth, Context& conte
 
     int level = 0;
     bool quoted = false;
-    for (size_t i = 1; i < text.size(); ++i) {
+    const size_t size = text.size();
+    for (size_t i = 1; i < size; ++i) {
+        // Ordinary characters are most of a save: skip them in one go.
+        const bool* stops = quoted ? kQuotedStops.data() : kStructureStops.data();
+        while (i < size && !stops[static_cast<unsigned char>(text[i])]) ++i;
+        if (i >= size) break;
         char c = text[i];
         if (c == '\\') {
             ++i;

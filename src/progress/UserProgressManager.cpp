@@ -311,4 +311,10 @@ int32_t UserProgressManager::GetFileSizeForCloudSaveFile(const std::string& full
     return static_cast<int32_t>(std::min<uint64_t>(entry->size, INT32_MAX));
 }
 
+
+void UserProgressManager::RemoveInterruptedWrites() {
+    std::size_t removed = FileSystem::RemoveStaleTemporaryFiles(AppPaths::DataFolder(), true);
+    if (removed > 0) Log::Info("Removed {} temporary files of interrupted writes", removed);
+}
+
 }  // namespace vz::game

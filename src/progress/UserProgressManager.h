@@ -98,6 +98,9 @@ public:
     // Seconds since 1970 UTC of the last write; 0 for a missing file.
     static int64_t GetTimeStampForCloudSaveFile(const std::string& fullFilePath);
     static int32_t GetFileSizeForCloudSaveFile(const std::string& fullFilePath);
+    // Removes what writes of earlier runs left when their process died mid-write: the temporary
+    // files below the data folder whose process has ended.
+    static void RemoveInterruptedWrites();
 
 private:
     static std::string SlotPath(std::string_view levelName, std::string_view fileName);

@@ -134,6 +134,45 @@ TEST(FileSystemTest, KilledWriterNeverLeavesAPartialFile) {
     }
 }
 
+TEST(FileSystemTest, StaleTemporaryFilesOfEndedWritersAreRemoved) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "sub");
+    // A process that has certainly ended: a child that exited and was reaped.
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string hex = "-0123456789abcdef";
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".slot.tmp-" + std::to_string(dead) + hex, true},
+        {"sub/.AUTOSAVE.tmp-" + std::to_string(dead) + hex, true},
+        {".slot.tmp-" + std::to_string(::getpid()) + hex, false},   // this writer still runs
+        {".slot.tmp-" + std::to_string(::getppid()) + hex, false},  // so does another
+        {"slot.tmp-" + std::to_string(dead) + hex, false},          // not hidden: not ours
+        {".slot.tmp-" + std::to_string(dead) + "-0123", false},     // not our suffix
+        {".slot.tmp-x" + hex, false},
+    };
+    // Written first: its own write would already clear the left-overs of "slot".
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(dir.path() / "slot", "x"));
+    for (const Case& c : cases) ASSERT_TRUE(FileSystem::WriteFileAtomic(dir.path() / c.name, "x"));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaryFiles(dir.path(), false), 1u);
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaryFiles(dir.path(), true), 1u);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.path() / c.name), !c.removed) << c.name;
+
+    // The next write of a file clears what an ended writer of that same file left, wherever its
+    // temporary files go.
+    fs::create_directories(dir.path() / "partial");
+    auto leftOver = dir.path() / "partial" / (".target.tmp-" + std::to_string(dead) + hex);
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(leftOver, "x"));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(dir.path() / "target", "new", dir.path() / "partial"));
+    EXPECT_FALSE(fs::exists(leftOver));
+    EXPECT_EQ(FileSystem::ReadFile(dir.path() / "target"), "new");
+    EXPECT_TRUE(fs::is_empty(dir.path() / "partial"));
+}
+
 TEST(FileSystemTest, ReadFileReportsWhyItGaveNothing) {
     TempDir dir;
     Touch(dir.path() / "hundred", std::string(100, 'h'));
