@@ -274,22 +274,20 @@ std::vector<std::string> UserProgressManager::ExistingSaveFilesForLevelName(std:
     return slots;
 }
 
-bool UserProgressManager::HasAutoSaveFileForLevelName(std::string_view levelName) {
+bool UserProgressManager::HasSlotMarkedFor(std::string_view levelName, std::string_view marker) {
     if (!IsPlainFolderName(levelName)) return false;
     std::string root = SaveRoot();
     for (const std::string& path : GetExistingCloudSaveFiles())
-        if (SaveFileNameBelongsToLevelName(path, levelName) && Contains(BelowSaveRoot(path, root), AUTOSAVENAME))
-            return true;
+        if (SaveFileNameBelongsToLevelName(path, levelName) && Contains(BelowSaveRoot(path, root), marker)) return true;
     return false;
 }
 
+bool UserProgressManager::HasAutoSaveFileForLevelName(std::string_view levelName) {
+    return HasSlotMarkedFor(levelName, AUTOSAVENAME);
+}
+
 bool UserProgressManager::HasBudgetAutoSaveFileForLevelName(std::string_view levelName) {
-    if (!IsPlainFolderName(levelName)) return false;
-    std::string root = SaveRoot();
-    for (const std::string& path : GetExistingCloudSaveFiles())
-        if (SaveFileNameBelongsToLevelName(path, levelName) && Contains(BelowSaveRoot(path, root), BUDGETAUTOSAVENAME))
-            return true;
-    return false;
+    return HasSlotMarkedFor(levelName, BUDGETAUTOSAVENAME);
 }
 
 void UserProgressManager::DeleteSaveFile(const std::string& fullPath) {

@@ -104,6 +104,8 @@ public:
 
 private:
     static std::string SlotPath(std::string_view levelName, std::string_view fileName);
+    // Some listed file of the level holds the marker below the save root.
+    static bool HasSlotMarkedFor(std::string_view levelName, std::string_view marker);
     // The part of a path below the save root; empty for a path outside it.
     static std::string_view BelowSaveRoot(std::string_view path, const std::string& root);
     // A slot file's whole text; empty for a missing, empty or oversized one.

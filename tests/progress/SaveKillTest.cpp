@@ -15,7 +15,7 @@
 
 #include "engine/storage/AppPaths.h"
 #include "progress/UserProgressManager.h"
-#include "support/EngineFixture.h"
+#include "support/DataFolderFixture.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -67,17 +67,8 @@ std::vector<std::string> TemporaryFiles(const fs::path& folder) {
     return found;
 }
 
-class InterruptedSlotWrites : public vz::testing::EngineTest {
+class InterruptedSlotWrites : public vz::testing::DataFolderTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        AppPaths::SetDataRoot(temp.path());
-    }
-    void TearDown() override {
-        AppPaths::SetDataRoot({});
-        EngineTest::TearDown();
-    }
-    vz::testing::TempDir temp;
 };
 
 // Kills land anywhere in a write: before the temporary file, between its creation and the rename,

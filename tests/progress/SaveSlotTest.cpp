@@ -11,7 +11,7 @@
 #include "engine/storage/FileSystem.h"
 #include "progress/BridgeSaveCodec.h"
 #include "progress/UserProgressManager.h"
-#include "support/EngineFixture.h"
+#include "support/DataFolderFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
 
@@ -22,16 +22,8 @@ namespace fs = std::filesystem;
 using Record = UserProgressManager::ObjectSaveParameters;
 using UPM = UserProgressManager;
 
-class SaveSlots : public vz::testing::EngineTest {
+class SaveSlots : public vz::testing::DataFolderTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        AppPaths::SetDataRoot(temp.path());
-    }
-    void TearDown() override {
-        AppPaths::SetDataRoot({});
-        EngineTest::TearDown();
-    }
     std::string Root() const { return UPM::SaveRoot(); }
     void Put(const std::string& relative, std::string_view text = "x") {
         fs::path path = Root() + relative;
@@ -49,7 +41,6 @@ protected:
         return records;
     }
 
-    vz::testing::TempDir temp;
 };
 
 TEST_F(SaveSlots, PathsAreJoinedUnderTheDataFolder) {

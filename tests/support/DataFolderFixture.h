@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/storage/AppPaths.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace vz::testing {
+
+// An empty engine whose data folder is a fresh temporary folder for the test.
+class DataFolderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AppPaths::SetDataRoot(temp.path());
+    }
+    void TearDown() override {
+        AppPaths::SetDataRoot({});
+        EngineTest::TearDown();
+    }
+    TempDir temp;
+};
+
+}  // namespace vz::testing
