@@ -10,6 +10,7 @@
 #include "levels/LevelContainer.h"
 #include "levels/LevelLoader.h"
 #include "levels/NodeEventManager.h"
+#include "levels/VehicleBaseBehaviourScript.h"
 #include "support/EngineFixture.h"
 #include "world/WorldBehaviourScript.h"
 
@@ -49,8 +50,13 @@ TEST_F(LoadedLevelRun, TheCarOfALoadedLevelReachesItsFlag) {
     Frames(1);
 
     world->StartSimulation();
-    for (int i = 0; i < 900 && !won; ++i) MainLoop::Instance().Frame(0.02);
+    int frames = 0;
+    for (; frames < 900 && !won; ++frames) MainLoop::Instance().Frame(0.02);
     EXPECT_EQ(won, 1);
+    EXPECT_GT(frames, 50) << "it drove there";
+    VehicleBaseBehaviourScript* drive = level->eventsContainer->GetComponentInChildren<EventVehicleScript>()->GetDrive();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(drive->targetReached);
     auto* flag = level->layoutContainer->GetComponentInChildren<ColoredFlagTarget>();
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hit);
