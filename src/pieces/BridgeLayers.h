@@ -11,9 +11,10 @@ class BridgeLayers {
 public:
     BridgeLayers() = delete;
 
-    static constexpr std::array<std::string_view, 8> kNames{
+    static constexpr std::array<std::string_view, 12> kNames{
         "Anchors", "SplitJointChooser", "PistonSlider", "SuspensionHandle", "HighlighterColliders",
-        "CreatorContainerCollider", "Vehicles_1", "Road"};
+        "CreatorContainerCollider", "Vehicles_1", "Road", "GameObjects", "RoadCollider", "CollidableEnv",
+        "BridgePieceShipCollider"};
 
     // Gives every name above that no layer has yet the first unnamed layer from 8 up (the layers
     // below 8 belong to the engine). Logs an error when the layers run out.

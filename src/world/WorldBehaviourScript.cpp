@@ -30,19 +30,25 @@
 #include "pieces/PieceTemplates.h"
 #include "pieces/PistonAndSuspensionTemplates.h"
 #include "pieces/RopeAndDebrisTemplates.h"
+#include "pieces/PistonBehaviourScript.h"
 #include "pieces/SuspensionBehaviourScript.h"
 #include "world/PlacementGrid.h"
+#include "levels/LevelParametersScript.h"
+#include "world/BridgeBudget.h"
+#include "world/BridgeFeedback.h"
+#include "world/BridgeGraphEditor.h"
+#include "world/BridgePlacementRules.h"
+#include "ui/ScriptLocalization.h"
 
 namespace vz::game {
 namespace {
-
-// Indexed by BrushType; suspension segments are charged through BrushSuspension.
-constexpr std::array<float, 10> kPricePerMetre{200.0f, 180.0f, 450.0f, 0.0f, 750.0f, 0.0f, 220.0f, 260.0f, 0.0f, 400.0f};
 
 using Brush = WorldBehaviourScript::BrushType;
 using Type = BaseGamePiece::ObjectType;
 
 constexpr float kAnchorZ = -11.0f;
+// Anchors and pieces of the main-menu level are drawn flatter.
+constexpr Vector3 kIntroScale{1.0f, 1.0f, 0.4f};
 constexpr int32_t kLiveStressFrames = 5;
 constexpr const char* kStartRoutine = "StartSimulationWithDelay";
 constexpr const char* kEditingRoutine = "ReturnToEditingAfterCameraMove";
@@ -72,9 +78,7 @@ void Erase(std::vector<Handle<GameObject>>& list, GameObject* go) {
 }  // namespace
 
 float WorldBehaviourScript::GetFloatCostFor(BrushType brush, float length) {
-    auto index = static_cast<int32_t>(brush);
-    if (index < 0 || static_cast<size_t>(index) >= kPricePerMetre.size()) return 0.0f;
-    return kPricePerMetre[static_cast<size_t>(index)] * length;
+    return BridgeBudget::PricePerMetre(brush) * length;
 }
 
 int32_t WorldBehaviourScript::GetCostFor(BrushType brush, float length) {
@@ -193,7 +197,7 @@ GameObject* WorldBehaviourScript::GetUserGroup() {
     return currentUserGroup.get();
 }
 
-GameObject* WorldBehaviourScript::CreateAnchorAtPosition(Vector2 pos, bool isStatic, bool /*createUndo*/, int32_t explicitID) {
+GameObject* WorldBehaviourScript::CreateAnchorAtPosition(Vector2 pos, bool isStatic, bool createUndo, int32_t explicitID) {
     if (!std::isfinite(pos.x) || !std::isfinite(pos.y)) {
         Log::Warning("An anchor at a position that is not finite is not made");
         return nullptr;
@@ -212,7 +216,13 @@ GameObject* WorldBehaviourScript::CreateAnchorAtPosition(Vector2 pos, bool isSta
     go->SetName("Anchor" + std::to_string(_anchors.size() + _staticAnchors.size()));
     anchor->SetKinematic(isStatic);
     anchor->objectID = explicitID > 0 ? explicitID : GenerateUniqueObjectID();
+    if (createUndo) AddUndoOperationToQueue(UndoOperationType::Create, go);
     anchor->hideHingeAlways = false;
+    if (IsIntroLevel()) {
+        go->transform()->SetLocalScale(kIntroScale);
+        anchor->introLevelHack = true;
+        anchor->ghostAnchor = true;
+    }
     anchor->SetRightMargin(static_cast<float>(worldBoundRight - 12));
     anchor->SetToEditorMode();
     return go;
@@ -233,7 +243,7 @@ std::vector<Handle<GameObject>>* WorldBehaviourScript::ListForBrush(BrushType br
 }
 
 GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject* anchorB, BrushType thisBrushType,
-                                                 bool /*createUndo*/, int32_t explicitID, bool fromUserProgress,
+                                                 bool createUndo, int32_t explicitID, bool fromUserProgress,
                                                  bool playSound) {
     if (!anchorA || !anchorB || anchorA == anchorB || !CanConnectWithBrush(anchorA, anchorB, thisBrushType)) return nullptr;
 
@@ -246,11 +256,9 @@ GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject
         // A road is made in place; every other piece places itself between its anchors.
         if (thisBrushType == Brush::BrushRoad) {
             Vector2 a = BaseGamePiece::PlanePosition(anchorA);
-            Vector2 d = BaseGamePiece::PlanePosition(anchorB) - a;
-            float angle = Vector2::Angle(Vector2::right(), d);
-            if (d.y < 0.0f) angle = 180.0f - angle;
-            position = a + d / 2.0f;
-            rotation = Quaternion::Euler(0.0f, 0.0f, angle);
+            Vector2 b = BaseGamePiece::PlanePosition(anchorB);
+            position = a + (b - a) / 2.0f;
+            rotation = Quaternion::Euler(0.0f, 0.0f, BridgePlacementRules::RoadAngle(a, b));
         }
         go = TemplateRegistry::Instantiate(templateName, position, rotation, GetUserGroup()->transform());
     }
@@ -261,22 +269,44 @@ GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject
         return nullptr;
     }
     list->emplace_back(go);
+    if (auto* arc = dynamic_cast<SuspensionBehaviourScript*>(piece)) {
+        arc->SetCreatingFromUserProgressLoad(fromUserProgress);
+        arc->SetCreateUndo(createUndo);
+    }
+    if (IsIntroLevel()) {
+        go->transform()->SetLocalScale(kIntroScale);
+        if (auto* rope = dynamic_cast<BaseRopePiece*>(piece)) rope->fakeScale = kIntroScale;
+    }
 
     lastConnectingElement = go;
     piece->anchorA = anchorA;
     piece->anchorB = anchorB;
     piece->objectID = explicitID > 0 ? explicitID : GenerateUniqueObjectID();
+    if (createUndo) AddUndoOperationToQueue(UndoOperationType::Create, go);
     for (GameObject* end : {anchorA, anchorB})
         if (auto* anchor = end->GetComponent<AnchorBehaviourScript>()) anchor->AttachObject(go);
     if (!fromUserProgress) {
         Messenger::Broadcast(StaticStrings::AnchorsConnected);
+        UpdateResourceLimitUI();
         if (playSound) SFXManager::Instance()->PlayConnectionSoundForBrush(thisBrushType);
+        if (IsResourceLimited(thisBrushType))
+            Feedback().ShowLimitedResourceUsedPanelString(GetLocalizedStringForBrushType(thisBrushType) + " " +
+                                                          ScriptLocalization::Get("Available") + ": " +
+                                                          std::to_string(AmountLeftForResource(thisBrushType)));
+        HideArcHandleAt(thisBrushType, anchorA, anchorB);
+        // One gesture cannot pass the limit: each piece counts against the running total at once.
+        Brush priced = BaseConnectingPiece::ObjectTypeToBrush(piece->objectType);
+        float length = Vector2::Distance(BaseGamePiece::PlanePosition(anchorA), BaseGamePiece::PlanePosition(anchorB));
+        budgetSpent = BridgeBudget::Saturate(static_cast<int64_t>(budgetSpent) + GetCostFor(priced, length));
     }
+    if (auto* piston = dynamic_cast<PistonBehaviourScript*>(piece); piston && Feedback().TutorialActive())
+        piston->DisableSlider();
 
     auto idOf = [](GameObject* end) { return PieceOf(end) ? PieceOf(end)->objectID : -1; };
     go->SetName(go->name() + std::to_string(piece->objectID) + "--" + std::to_string(idOf(anchorA)) + "_" +
                 std::to_string(idOf(anchorB)));
     piece->SetToEditorMode();
+    UpdateBudgetAfterEndOfFrame();
     return go;
 }
 
@@ -313,8 +343,11 @@ void WorldBehaviourScript::AddStaticAnchor(GameObject* go) {
 
 void WorldBehaviourScript::RemoveGameObject(GameObject* go, bool createUndo, bool refund, bool forceKinematic) {
     if (!IsObjectInLists(go)) return;
+    auto* kinematic = go->GetComponent<AnchorBehaviourScript>();
+    if (kinematic && kinematic->isKinematic && !forceKinematic) return;
+    // The element's record comes first, so an anchor's precedes its pieces' in the step.
+    if (createUndo) AddUndoOperationToQueue(UndoOperationType::Delete, go);
     if (auto* anchor = go->GetComponent<AnchorBehaviourScript>()) {
-        if (anchor->isKinematic && !forceKinematic) return;
         const std::vector<Handle<GameObject>> attached = anchor->GetAttachedObjects();
         for (const auto& h : attached)
             if (GameObject* piece = h.get()) RemoveGameObject(piece, createUndo, refund, false);
@@ -330,6 +363,9 @@ void WorldBehaviourScript::RemoveGameObject(GameObject* go, bool createUndo, boo
     for (auto* list : {&_anchors, &_roads, &_segments, &_suspensionSegments, &_ropes, &_cablesStrong, &_pistons, &_suspensions})
         Erase(*list, go);
     Destroy(go);
+    budgetSpent = CalculateTotalSpentMoney();
+    UpdateBudgetUI();
+    UpdateResourceLimitUI();
 }
 
 std::vector<GameObject*> WorldBehaviourScript::GetAllAnchors(bool includeStatic) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/Object.h"
 #include "levels/LevelManager.h"
 #include "pieces/DrawBridgePhases.h"
+#include "world/UndoOperationType.h"
 
 namespace vz {
 class GameObject;
@@ -27,6 +29,10 @@ class BackgroundManager;
 class LevelParametersScript;
 class LightingManager;
 class TutorialManager;
+class BridgeBudget;
+class BridgeFeedback;
+class BridgeGraphEditor;
+class UndoQueueBehaviourScript;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
 // anchors and pieces, hands out their object ids, creates and connects them, and runs the
@@ -95,6 +101,9 @@ public:
             : objectType(objectType_), origin(origin_), id(id_), anchorAID(anchorAID_), anchorBID(anchorBID_), parentID(-1) {}
     };
 
+    WorldBehaviourScript();
+    ~WorldBehaviourScript() override;
+
     // Seconds between the start request of a run and the moment the pieces start simulating.
     static constexpr float cameraChangeDuration = 0.2f;
 
@@ -123,6 +132,97 @@ public:
     // Removes an element with everything attached to it (an anchor's pieces first); a listed
     // kinematic anchor only when forceKinematic. Destroyed at the end of the frame.
     void RemoveGameObject(GameObject* go, bool createUndo = false, bool refund = false, bool forceKinematic = false);
+    // Nothing for an id below 0 or one not in use.
+    void RemoveGameObjectByID(int32_t id, bool createUndo = false, bool refund = false);
+    // Drops the movable anchors left without pieces (level anchors too), each recorded as deleted
+    // in the current undo step when createUndo.
+    void RemoveOrphanAnchors(bool createUndo);
+    // The whole bridge but the fixed anchors goes (at once when immediate, else at the end of the
+    // frame), with both undo stacks; a run is stopped first; the money spent becomes 0.
+    void RemoveAllPieces(bool immediate);
+
+    // --- Placement rules and editing ---------------------------------------------------------------
+
+    // A tutorial with constraints alone decides, for the current brush; otherwise only a road can be
+    // refused, when its path meets a vehicle or a road blocker ("CanCreateRoadHere" when asked).
+    bool CanConnectPoints(Vector2 a, Vector2 b, BrushType bt, bool showNotification);
+    bool CanCreateAnchorAtPosition(Vector2 pos, GameObject* excludeObject, bool includeGameObjects) const;
+    bool AnyRoadIntersectingPoints(Vector2 a, Vector2 b) const;
+    // See BridgeGraphEditor.
+    GameObject* AttemptToCreateAnchorAndConnect(GameObject* anchor, Vector2 mousePos, Vector2 unsnappedRangePosition);
+    void ConnectSelectedAnchorToAnchorWithBrush(GameObject* anchor, BrushType thisBrushType, bool undoAlreadyCreated);
+    void AutoTriangulate(GameObject* anchor, BrushType thisBrushType);
+    bool AttemptAnchorMoveToPosition(Vector2 pos);
+
+    // Some piece joins anchors whose build positions equal the two points (either order).
+    bool AlreadyConnected(Vector2 pointA, Vector2 pointB) const;
+    // The anchors at a and at b (to hundredths) are joined.
+    bool ArePointsConnected(Vector2 a, Vector2 b) const;
+    // Following roads to the right from anchorLeft reaches anchorRight.
+    bool AreAnchorsInterConnectedByRoad(GameObject* anchorLeft, GameObject* anchorRight) const;
+    std::vector<GameObject*> GetAllDrawBridgeAnchors() const;
+    int32_t GetNumSegments() const;
+    int32_t GetNumSegmentsStrong() const;
+
+    // --- Display of the graph ----------------------------------------------------------------------
+
+    // Choosers show only zoomed in and while not simulating; "TutorialZoomIn" when they appear in a
+    // tutorial.
+    void UpdateVisibilityOfSplitJointChoosers(bool force);
+    void SetVisibilityForJointChoosers(bool show);
+    void CorrectlyPlaceSplitJointsAfterLoad();
+    void SetMovingHandlesVisible(bool value);
+    void PerformAnchorHingeVisibilityStuffAfterLoad();
+    // New anchors take the working depth; elements at other depths fade.
+    void SetWorkingDepth(int32_t newDepth);
+    void IncreaseWorkingDepth() { SetWorkingDepth(currentDepth + 2); }
+    void DecreaseWorkingDepth() { SetWorkingDepth(currentDepth - 2); }
+
+    // --- Budget and material limits (see BridgeBudget) ---------------------------------------------
+
+    int32_t CalculateTotalSpentMoney() const;
+    int32_t GetBudgetUsed() const { return CalculateTotalSpentMoney(); }
+    // The level's own budget, whatever the modifiers; 0 without level parameters.
+    int32_t GetTotalBudgetAvailable() const;
+    void SetBudgetAvailable(int32_t amount);
+    bool CanAfford(BrushType brush, float length) const;
+    bool IsResourceLimited(BrushType brush) const;
+    int32_t AmountLeftForResource(BrushType brush) const;
+    int32_t AmountUsedForResource(BrushType brush) const;
+    int32_t AmountBudgetedForResource(BrushType brush) const;
+    bool IsResourceAvailable(BrushType brush) const;
+    bool IsUnlimitedMaterialsEnabled() const { return unlimitedMaterials; }
+    static std::string GetLocalizedStringForBrushType(BrushType brush);
+    void UpdateBudgetUI() const;
+    void UpdateResourceLimitUI() const;
+    // At the end of this frame: the counters, the money spent re-priced, the budget line.
+    void UpdateBudgetAfterEndOfFrame();
+    bool AreWeOverBudget() const;
+    bool IsBridgeEmpty() const;
+    bool AreWeOverResourced() const;
+    const BridgeBudget& Budget() const;
+
+    // --- Undo recording ----------------------------------------------------------------------------
+
+    // One gesture, one step: opens a step and empties the redo stack.
+    void StartNewUndoOperation();
+    // Appends the element's record, taken now, to the current step; only Create, Delete, Move and
+    // Split record anything.
+    void AddUndoOperationToQueue(UndoOperationType operationType, GameObject* go);
+    // None for a null element, one without a piece, or one that has nothing to save.
+    static std::optional<ObjectSaveParameters> GetSaveParametersForGameObject(GameObject* go);
+    // The scene's undo queue, made on first use, reporting to this controller's feedback.
+    UndoQueueBehaviourScript* UndoQueue();
+
+    // --- Feedback ----------------------------------------------------------------------------------
+
+    // The HUD, sounds, tutorial and tracer as the editing rules see them.
+    BridgeFeedback& Feedback() const;
+    void SetFeedback(std::shared_ptr<BridgeFeedback> feedback);
+
+    // --- Drawing input (the least the graph needs of it) -------------------------------------------
+    void InterruptDrawing();
+    void DeselectAllObjects() {}
 
     // Views over the lists: a new list each call, in the fixed order saves and runs rely on.
     std::vector<GameObject*> GetAllAnchors(bool includeStatic) const;
@@ -320,7 +420,7 @@ public:
     float minTerrainHeight = 0.0f;
 
     int32_t budgetAvailable = 0;  // 0 is unlimited
-    int32_t budgetSpent = 0;
+    int32_t budgetSpent = 0;  // the last re-pricing plus the pieces drawn since
 
     bool paused = false;
     // The last speed the player chose; the main-menu level runs at it.
@@ -437,6 +537,17 @@ private:
     Routine ReturnToEditingAfterCameraMove();
     Routine StopRecordingAfterWin();
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
+    Routine UpdateBudgetAfterEndOfFrameRoutine();
+    bool IsIntroLevel() const;
+    // The pieces of _segments of one type (wood or steel).
+    int32_t AmountUsedOfType(int32_t objectType) const;
+    // A new piece hides the moving handle of an arc its first (else second) anchor belongs to.
+    void HideArcHandleAt(BrushType brush, GameObject* anchorA, GameObject* anchorB);
+    BridgeGraphEditor& Editor();
+
+    mutable std::shared_ptr<BridgeFeedback> feedback_;
+    mutable std::unique_ptr<BridgeBudget> budget_;
+    std::unique_ptr<BridgeGraphEditor> editor_;
 
     float liveStressGaugeValue_ = 0.0f;
     // The physics step whose reports highestStress holds, so a step's first report starts afresh

@@ -1,0 +1,42 @@
+#include "world/BridgeFeedback.h"
+
+#include "core/SFXManager.h"
+#include "tutorial/TutorialManager.h"
+#include "world/LinesCanvasManager.h"
+
+namespace vz::game {
+
+BridgeFeedback::BridgeFeedback(WorldBehaviourScript* world) : world_(world) {}
+
+void BridgeFeedback::UpdateBudgetSpent(int32_t /*spent*/) {}
+void BridgeFeedback::SetBudget(int32_t /*budget*/) {}
+void BridgeFeedback::ShowResourceLimit(BrushType /*brush*/, int32_t /*used*/, int32_t /*budgeted*/) {}
+void BridgeFeedback::HideResourceLimit(BrushType /*brush*/) {}
+void BridgeFeedback::DisplayNoMoreMoney() {}
+void BridgeFeedback::DisplayNoMorePieces(const std::string& /*localizedMaterial*/) { PlayErrorSound(); }
+void BridgeFeedback::DisplayErrorBoxWithText(const std::string& /*text*/, bool /*autoHide*/, float /*delay*/) {}
+void BridgeFeedback::ShowLimitedResourceUsedPanelString(const std::string& /*text*/) {}
+void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {}
+void BridgeFeedback::ResetToRoad() {}
+
+void BridgeFeedback::PlayErrorSound() { SFXManager::Instance()->PlayErrorSound(); }
+
+bool BridgeFeedback::TutorialActive() const {
+    const WorldBehaviourScript* world = world_.get();
+    const TutorialManager* tutorial = world ? world->tutorialManager.get() : nullptr;
+    return tutorial && tutorial->IsTutorialActive();
+}
+bool BridgeFeedback::TutorialConstrainsExist() const { return false; }
+bool BridgeFeedback::TutorialCanConnectPoints(Vector2 /*a*/, Vector2 /*b*/, BrushType /*brush*/) const { return true; }
+
+std::optional<Vector2> BridgeFeedback::LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength) {
+    // Only a world asks, and a world has its guide-lines canvas.
+    if (!world_) return std::nullopt;
+    LinesCanvasManager* lines = LinesCanvasManager::Instance();
+    Vector2 point;
+    if (!lines->LineTracerIsVisible() || !lines->LineTracerClosestPointOnLineTo(p, range, maxLength, origin, point))
+        return std::nullopt;
+    return point;
+}
+
+}  // namespace vz::game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "world/WorldBehaviourScript.h"
+
+namespace vz::game {
+
+// Everything the bridge editor tells the player or asks of its neighbours while it edits: the HUD's
+// budget line, counters and error boxes, the error sound, the tutorial's restrictions and the line
+// tracer. One seam, so the editing rules run and are tested without a HUD; the default forwards to
+// the real HUD, sound, tutorial and tracer.
+class BridgeFeedback {
+public:
+    using BrushType = WorldBehaviourScript::BrushType;
+
+    // The controller whose tutorial the default answers read; none reads as no tutorial.
+    explicit BridgeFeedback(WorldBehaviourScript* world = nullptr);
+    virtual ~BridgeFeedback() = default;
+
+    // --- HUD ---------------------------------------------------------------------------------------
+    virtual void UpdateBudgetSpent(int32_t spent);
+    virtual void SetBudget(int32_t budget);
+    virtual void ShowResourceLimit(BrushType brush, int32_t used, int32_t budgeted);
+    virtual void HideResourceLimit(BrushType brush);
+    // The "Out of money!" error box.
+    virtual void DisplayNoMoreMoney();
+    // The "CantCreateAnymoreX" error box naming the material, with the error sound.
+    virtual void DisplayNoMorePieces(const std::string& localizedMaterial);
+    // An error box with a localised term's text.
+    virtual void DisplayErrorBoxWithText(const std::string& text, bool autoHide, float delay);
+    virtual void ShowLimitedResourceUsedPanelString(const std::string& text);
+    virtual void UpdateUndoRedoState(bool canUndo, bool canRedo);
+    // The HUD selects the road tool.
+    virtual void ResetToRoad();
+
+    // --- Sound -------------------------------------------------------------------------------------
+    virtual void PlayErrorSound();
+
+    // --- Tutorial ----------------------------------------------------------------------------------
+    virtual bool TutorialActive() const;
+    // The tutorial has constraints: then its own point check alone decides what may be drawn.
+    virtual bool TutorialConstrainsExist() const;
+    virtual bool TutorialCanConnectPoints(Vector2 a, Vector2 b, BrushType brush) const;
+
+    // --- Line tracer -------------------------------------------------------------------------------
+    // The point of the visible tracer line nearest to p within range and no farther than maxLength
+    // from origin; none when no tracer line shows or none is near.
+    virtual std::optional<Vector2> LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength);
+
+private:
+    Handle<WorldBehaviourScript> world_;
+};
+
+}  // namespace vz::game
