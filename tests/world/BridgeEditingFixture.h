@@ -67,6 +67,7 @@ protected:
             *count = 99;
         params->budgetAvailable = 0;
         world()->levelParameters = params;
+        world()->creatorModeActive = false;
     }
 
     void TearDown() override {
