@@ -81,6 +81,8 @@ void ArcTracer::Awake() {
     // The label and the markers are interface elements placed in the world.
     ui::RectTransform::Of(gameObject())->SetSizeDelta({0.0f, 0.0f});
     gameObject()->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    // A new canvas starts centred on the screen; this one lies on the world's origin.
+    transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
 
     arcTracerSpline = Handle<GameObject>(MakeRect("arcTracerSpline", transform())->gameObject());
     GameObject* lineGo = GameObject::Create("arcTracerVectorLine", transform());

@@ -47,6 +47,8 @@ TEST_F(LineTracerFacade, TheTracerIsHiddenUntilATraceBeginsAndSurvivesTheFirstFr
     EXPECT_EQ(canvas->LineTracerGetFrom(), (Vector2{0, 0}));
     EXPECT_EQ(canvas->LineTracerGetTo(), (Vector2{6, 0}));
     EXPECT_TRUE(canvas->LineTracerActiveBetweenPoints({6, 0}, {0, 0}));
+    // The curve is drawn where it was traced, whatever the screen's size.
+    EXPECT_EQ(tracer->transform()->position(), (Vector3{0, 0, 0}));
     // The node list handed out is the tracer's own.
     EXPECT_EQ(&canvas->GetNodes(), &tracer->nodes);
 }
