@@ -17,6 +17,7 @@
 #include "engine/ui/UiTestScene.h"
 #include "levels/ShipCrossingTestScene.h"
 #include "levels/VehicleDriveTestScene.h"
+#include "progress/HistogramTestScene.h"
 #include "progress/StatsManager.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
@@ -59,6 +60,7 @@ int AppRunner::Run() {
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();
     game::RegisterManualScenes();
+    game::RegisterHistogramTestScene();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
