@@ -18,6 +18,8 @@
 #include "levels/ShipCrossingTestScene.h"
 #include "levels/VehicleDriveTestScene.h"
 #include "progress/HistogramTestScene.h"
+#include "progress/LocalAchievements.h"
+#include "progress/PlatformWidgetTemplates.h"
 #include "progress/StatsManager.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/text/Localization.h"
@@ -61,6 +63,7 @@ int AppRunner::Run() {
     game::RegisterVehicleDriveTestScene();
     game::RegisterManualScenes();
     game::RegisterHistogramTestScene();
+    game::PlatformWidgetTemplates::EnsureRegistered();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
@@ -85,6 +88,7 @@ void AppRunner::StartFirstScene() {
     SceneManager::LoadSceneNow(first, LoadSceneMode::Single);
     // Managers that must have started before their first caller, whichever scene comes first.
     game::StatsManager::Instance();
+    game::LocalAchievements::Instance();
 }
 
 bool AppRunner::WriteScreenshot(const RenderSystem& renderer) const {

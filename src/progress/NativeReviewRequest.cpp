@@ -1,0 +1,9 @@
+#include "progress/NativeReviewRequest.h"
+
+#include "engine/platform/PlatformServices.h"
+
+namespace vz::game {
+
+bool NativeReviewRequest::CanRequestReview() { return PlatformServices::IsStoreAvailable(); }
+
+}  // namespace vz::game

@@ -1,0 +1,7 @@
+#include "progress/PlayGamesManager.h"
+
+namespace vz::game {
+
+std::string PlayGamesManager::GetAchievementId(PlatformUtils::Achievement /*ach*/) { return {}; }
+
+}  // namespace vz::game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace vz::game {
+
+// The store client's own achievement list, kept beside the shared one; nothing uses it. It lacks the
+// secret world's three achievements.
+class SteamVuzazev : public Singleton<SteamVuzazev> {
+public:
+    enum class SteamAchievement : int32_t {
+        ACH_COMPLETE_TUTORIAL = 0,
+        ACH_COMPLETE_ALPINE_MEADOWS = 1,
+        ACH_COMPLETE_ALPINE_MEADOWS_UNDER_BUDGET = 2,
+        ACH_COMPLETE_ALPINE_MEADOWS_UNDER_BUDGET_UNDER_STRESS = 3,
+        ACH_COMPLETE_DESERT_WINDS = 4,
+        ACH_COMPLETE_DESERT_WINDS_UNDER_BUDGET = 5,
+        ACH_COMPLETE_DESERT_WINDS_UNDER_BUDGET_UNDER_STRESS = 6,
+        ACH_COMPLETE_ANCIENT_RUINS = 7,
+        ACH_COMPLETE_ANCIENT_RUINS_UNDER_BUDGET = 8,
+        ACH_COMPLETE_ANCIENT_RUINS_UNDER_BUDGET_UNDER_STRESS = 9,
+        ACH_COMPLETE_FUNLAND = 10,
+        ACH_COMPLETE_FUNLAND_UNDER_BUDGET = 11,
+        ACH_COMPLETE_FUNLAND_UNDER_BUDGET_UNDER_STRESS = 12,
+        ACH_COMPLETE_SNOW_DRIFT = 13,
+        ACH_COMPLETE_SNOW_DRIFT_UNDER_BUDGET = 14,
+        ACH_COMPLETE_SNOW_DRIFT_UNDER_BUDGET_UNDER_STRESS = 15,
+        ACH_COMPLETE_ZEN_GARDENS = 16,
+        ACH_COMPLETE_ZEN_GARDENS_UNDER_BUDGET = 17,
+        ACH_COMPLETE_ZEN_GARDENS_UNDER_BUDGET_UNDER_STRESS = 18,
+        ACH_COMPLETE_TROPICAL_PARADISE = 19,
+        ACH_COMPLETE_TROPICAL_PARADISE_UNDER_BUDGET = 20,
+        ACH_COMPLETE_TROPICAL_PARADISE_UNDER_BUDGET_UNDER_STRESS = 21,
+    };
+};
+
+}  // namespace vz::game
