@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/GameResources.h"
 #include "core/PrefabManager.h"
@@ -23,6 +24,7 @@
 #include "levels/LevelParametersScript.h"
 #include "levels/NodeEventManager.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/BridgeLayers.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -221,9 +223,10 @@ Routine LevelLoader::LoadLevelRoutine(std::string levelName, bool firstLoad) {
         Log::Error("Level scene {} not found", levelName);
         co_return;
     }
-    bool loaded = false;
-    SceneManager::LoadSceneAsync(levelName, LoadSceneMode::Additive, [&loaded](Scene*) { loaded = true; });
-    co_await Wait::Until([&loaded] { return loaded; });
+    // Shared, so a completion that arrives after this routine ended with its loader writes nowhere.
+    auto loaded = std::make_shared<bool>(false);
+    SceneManager::LoadSceneAsync(levelName, LoadSceneMode::Additive, [loaded](Scene*) { *loaded = true; });
+    co_await Wait::Until([loaded] { return *loaded; });
     WorldBehaviourScript::Instance()->PreloadComplete(firstLoad);
     Log::Info("Loading time: {}", Time::realtimeSinceStartup() - started);
 }
@@ -321,6 +324,7 @@ void LevelLoader::Build(const LevelConfig& c, GameObject* levelObject, BuildMode
                 Vector3 s = event->transform()->localScale();
                 event->transform()->SetLocalScale({-s.x, s.y, s.z});
             }
+            BridgeLayers::EnsureNamed();
             const int vehicles = LayerMask::NameToLayer("Vehicles_1");
             if (event->transform()->childCount() > 0 && vehicles >= 0)
                 event->transform()->GetChild(0)->gameObject()->SetLayer(vehicles);

@@ -284,6 +284,23 @@ TEST_F(LevelLoaderTest, AnAnchorWithoutAnIdKeepsTheTemplatesOwn) {
     EXPECT_EQ(anchors[2]->transform()->position(), (Vector3{5.0f, 2.0f, -11.0f}));
 }
 
+TEST_F(LevelLoaderTest, APreviewShowsTheVehiclesThemselvesMirroredWhenFlipped) {
+    LevelConfig c;
+    c.AddVehicleEvent(Static::VehicleType::Taxi, {2.0f, 1.0f}, 0, 1, 1.0f, true, 0.0f, 1.0f, 0.0f, false);
+    c.AddVehicleEvent(Static::VehicleType::Van, {5.0f, 1.0f}, 0, 1, 1.0f, false, 0.0f, 1.0f, 0.0f, false);
+    c.AddShipEvent(Static::ShipType::Yacht, {8.0f, -1.0f}, 1, 0.0f);
+    GameObject* levelObject = PrefabManager::Instance()->levelObject.Instantiate();
+    LevelLoader::Instance()->LoadLevelConfigIntoLevelContainer(&c, levelObject, false, false, true);
+    auto events = Children(levelObject->GetComponent<LevelContainer>()->eventsContainer);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]->name(), "vehicleTaxi(Clone)");
+    EXPECT_LT(events[0]->transform()->localScale().x, 0.0f);
+    EXPECT_GT(events[1]->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(events[0]->transform()->GetChild(0)->gameObject()->layer(), LayerMask::NameToLayer("Vehicles_1"));
+    EXPECT_EQ(events[1]->transform()->position(), (Vector3{5.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(events[2]->name(), "shipYacht(Clone)");
+}
+
 TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
     const struct {
         std::vector<float> xs;
