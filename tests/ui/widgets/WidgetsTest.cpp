@@ -148,10 +148,18 @@ TEST_F(WidgetsTest, ResizeHandlesKeepTheirFixedEdges) {
             const std::string what = std::to_string(static_cast<int>(c.type)) + " pivot " + std::to_string(pivot.x);
             EXPECT_NEAR(after.width, c.wantW, 0.01f) << what;
             EXPECT_NEAR(after.height, c.wantH, 0.01f) << what;
-            if (c.leftFixed) EXPECT_NEAR(after.xMin(), before.xMin(), 0.01f) << what;
-            if (c.rightFixed) EXPECT_NEAR(after.xMax(), before.xMax(), 0.01f) << what;
-            if (c.bottomFixed) EXPECT_NEAR(after.yMin(), before.yMin(), 0.01f) << what;
-            if (c.topFixed) EXPECT_NEAR(after.yMax(), before.yMax(), 0.01f) << what;
+            if (c.leftFixed) {
+                EXPECT_NEAR(after.xMin(), before.xMin(), 0.01f) << what;
+            }
+            if (c.rightFixed) {
+                EXPECT_NEAR(after.xMax(), before.xMax(), 0.01f) << what;
+            }
+            if (c.bottomFixed) {
+                EXPECT_NEAR(after.yMin(), before.yMin(), 0.01f) << what;
+            }
+            if (c.topFixed) {
+                EXPECT_NEAR(after.yMax(), before.yMax(), 0.01f) << what;
+            }
             DestroyImmediate(target->gameObject());
             DestroyImmediate(handle->gameObject());
         }
