@@ -1,0 +1,300 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/GuiEvent.h"
+#include "engine/ui/UiSprite.h"
+#include "ui/hud/HudWorld.h"
+
+namespace vz::ui {
+class PointerEventData;
+}  // namespace vz::ui
+
+namespace vz::game {
+
+class LiveStressIndicator;
+class OptionsDropdownButton;
+
+// The in-level HUD: the bars, tool and option buttons, run controls, info boxes, panels and the
+// stress gauge of one world scene, and the keyboard shortcuts that drive them. It asks the world
+// only through its HudWorld (by default the scene's world controller); every widget it refers to is
+// a scene object that DesktopUIManagerBuilder makes and wires.
+//
+// Each command does nothing when its guard fails (button not interactable, camera moving, running
+// not allowed, a blocking panel open). A widget reference that is missing where IsSomePanelShowing
+// looks counts as an open panel, so the HUD fails safe: shortcuts and the world's pointer stay off.
+class DesktopUIManager : public Singleton<DesktopUIManager>, public ui::IGuiHandler {
+public:
+    using BrushType = WorldBehaviourScript::BrushType;
+
+    enum class UICategory : int32_t { InGame = 0, Options = 1, LevelComplete = 2, LevelFailed = 3, WorldComplete = 4, Pause = 5 };
+    enum class SpeedModifier : int32_t { Normal = 0, Fast = 1, Slow = 2 };
+
+    static constexpr float speedNormal = 1.0f;
+    static constexpr float speedFast = 3.0f;
+    static constexpr float speedSlow = 0.3f;
+    static constexpr float kBarSlideDuration = 0.2f;
+    // Degrees per second of game time the new-vehicle preview turns.
+    static constexpr float kVehicleSpinSpeed = 20.0f;
+
+    // The steps of the speed cycle (speedIndex 1 to 5) and of the touch speed slider (0 to 4).
+    struct SpeedStep {
+        float timeScale;
+        const char* label;
+    };
+    static constexpr std::array<SpeedStep, 5> kSpeedSteps{
+        {{0.2f, "20%"}, {0.5f, "50%"}, {1.0f, "100%"}, {2.0f, "200%"}, {3.0f, "300%"}}};
+
+    DesktopUIManager();
+
+    // The world the HUD asks; null until Awake links the scene's world controller (tests give their own).
+    HudWorld* world() const { return world_; }
+    // Takes the HUD off the scene's world controller; `w` must outlive the HUD.
+    void SetWorld(HudWorld* w) { world_ = w; }
+
+    void Awake() override;
+    // Enters building state and adds the listeners; see StartUp.
+    void Start() override;
+    void OnDestroy() override;
+    // The per-frame key step.
+    void Update() override;
+    // The interface pass: Tab switches a sandbox to the creator, at most once a frame.
+    void OnGUI() override;
+
+    // --- Run controls ------------------------------------------------------------------------------
+    void ResetToDefaults();
+    void UpdateLevelInfoButton();
+    bool IsSomePanelShowing() const;
+    bool IsToolWheelOpen() const { return false; }
+    void ToggleRadialMenu();
+    void CloseRadialMenuIfNecessary();
+    void GUIStartStop();
+    void StartPressed();
+    void StopPressed();
+    void ToggleStartStopGUI();
+    void ImplicitStopFromLoading();
+
+    // --- Speed, pause and the stress gauge ----------------------------------------------------------
+    void TogglePause();
+    void PauseButtonSetHighlighted(bool value);
+    void SpeedCycle(int amount);
+    void ChangeSpeed(float direction);
+    void ClickDown(ui::PointerEventData& e);
+    void ClickUp() {}
+    void ClickDrag(ui::PointerEventData& e);
+    void SpeedSliderValueChanged(float value);
+    void UpdateSpeedLabel(int) {}
+    void ToggleSpeeds();
+    void ResetTimeModifiers();
+    void SetSpeedIconBasedOnSpeed(float speed);
+    void SetHighestStress(float value);
+    void ShowSecondaryTouchActivated(Vector2 screenPosition);
+
+    // --- Grid, stress, selection and clipboard -------------------------------------------------------
+    void ToggleGrid();
+    void ToggleStress();
+    void SelectionDelete();
+    void SelectionCopy();
+    void SelectionCut();
+    void ClipboardFlipHorizontal();
+    void ClipboardFlipVertical();
+
+    // --- Options menu and level information ---------------------------------------------------------
+    void SetLevelDescriptionVisibility(bool value = true);
+    void CollapseOptions();
+    void ShowOptions();
+    void ShowOptionsIfNotShowing();
+    void HideOptionsIfShowing();
+    void ShowExitToMainMenuPanel(bool value);
+    void SwitchToCreatorMode();
+    void ShowSandboxSwitchButton(bool value);
+
+    // --- Bars -----------------------------------------------------------------------------------------
+    void SlideOutBuildBar(float duration);
+    void SlideInBuildBar(float duration);
+    void SlideInTopMenu(float duration = 0.0f);
+    void SlideOutTopMenu(float duration = 0.0f);
+    void HideAllForTransition(bool animated);
+    void AnimateForLevelTransition(float duration);
+    void ShowInGame();
+    void AnimateForLevelDescriptionDismissal();
+
+    // --- Empty hooks the world and the tutorial may call ---------------------------------------------
+    void UpdateToolLabelColors() {}
+    void RefreshSaveLoadButtonsInSandbox() {}
+    void DisableStartMenu() {}
+    void EnabledStartMenu() {}
+    void SlideInRightMenu(float) {}
+    void SlideOutRightMenu(float) {}
+    void SlideInTopRightMenu(float) {}
+    void SlideOutTopRightMenu(float) {}
+    void SlideInInstantReplayBox(float) {}
+    void SlideOutInstantReplayBox(float) {}
+    void HideAllForSimulation() {}
+    void ShowUI(UICategory) {}
+    void ShowAll() {}
+    void ToggleStartStop(bool) {}
+    void ToggleTools(bool) {}
+    void ToggleUndo(bool) {}
+    void SetLevelTitleString(const std::string&) {}
+
+    // --- Operations the tool bar, panels and result screens fill in ----------------------------------
+    void SelectRoad() {}
+    void UpdateUndoRedoState() {}
+    void LineTracerClear() {}
+    void ReselectSelectedTool() {}
+    void ShowLevelFailed() {}
+    void WorkshopSubmissionFailed() {}
+    void WorkshopSubmissionSucceeded() {}
+    void WaterBodyCreated() {}
+    void UploadPNGProgress(float) {}
+    void KelvaTwitchUpdateStreamerStats(int) {}
+    void KelvaTwitchEnabled() {}
+    // Cancels a level-complete panel waiting to open.
+    void CancelPendingLevelComplete() {}
+    // The level description asks to keep the start key from acting.
+    bool ShouldBlockSpaceBar() const { return false; }
+    void ToggleSelectionPanel(bool value);
+    void HotkeySelectRoad() {}
+    void HotkeySelectSegment() {}
+    void HotkeySelectSegmentStrong() {}
+    void HotkeySelectPiston() {}
+    void HotkeySelectRope() {}
+    void HotkeySelectCableStrong() {}
+    void HotkeySelectLineTracer() {}
+    void HotkeyLineTracerFill() {}
+
+    // What the key step did last frame, for tests and the developer scene.
+    bool tabHandledThisFrame() const { return tabHandled_; }
+
+    // --- Fields: every widget of the HUD (see DesktopUIManagerBuilder) --------------------------------
+    // bars
+    Handle<GameObject> topBar, bottomBar, bottomBarArcTracerGroup, topBarOptions, topBarSimulation, quickAccessWheel,
+        topBarGridGroup, topBarBudgetGroup, topBarUndoGroup, topBarSimulationGroup;
+    // material buttons
+    Handle<GameObject> buildRoad, buildIron, buildSteel, buildPiston, buildCable, buildCableStrong;
+    // tool buttons
+    Handle<GameObject> toolUndo, toolRedo, toolClear, toolLineTracer, toolHydraulicsController, toolMove, toolSelect;
+    // option buttons
+    Handle<GameObject> optionLoad, optionSave, optionExit;
+    // run controls
+    Handle<GameObject> buttonStart, buttonStop, buttonPause, buttonGroupSpeed, currentSpeedLabel, balanceLabel,
+        budgetLabel;
+    // option toggles
+    Handle<GameObject> optionSpeed, optionWeight, optionAutoTriangulate, optionAutoDraw, optionGrid,
+        optionInstantReplay, optionPointOfView;
+    // result screens
+    Handle<GameObject> levelCompletePanel;
+    // info boxes
+    Handle<GameObject> infoPanel, infoPanelLeft, infoPanelText, infoPanelSwallow;
+    // level description
+    Handle<GameObject> levelDescriptionPanel, levelFailedPanel, levelFailedRetryButton, descriptionTitle,
+        descriptionBudget, descriptionVehicles, descriptionMaterials, descriptionAuthor;
+    // tutorial
+    Handle<GameObject> pointerArrow;
+    // developer panel
+    Handle<GameObject> debugPanel, debugLevelName;
+    // modal panels
+    Handle<GameObject> confirmClearPanel, savePanel, loadPanel, uploadingBox, uploadingBoxProgress, newMaterialPanel,
+        newMaterialName, newMaterialIcon, newMaterialStrength, newMaterialLength, newMaterialCost,
+        newMaterialDescription, newVehiclePanel, newVehicleName, newVehicleContainer, newVehicleDescription,
+        jumpLevelPanel, tutorialCompletePanel, explainStressPanel, explainGridPanel;
+    // result statistics
+    Handle<GameObject> statsBudgetSpent, statsMaxStress, statsFootprint;
+    // budget colours
+    Color greenTextColor{0.45f, 0.85f, 0.35f, 1.0f};
+    Color redTextColor{0.95f, 0.3f, 0.25f, 1.0f};
+    // more panels
+    Handle<GameObject> materialHotkeyInfoBox, limitedResourceUsedPanel, overBudgetPanel, instantReplayPanel,
+        newVehicleInstance;
+    // tool state
+    Handle<GameObject> selectedTool;
+    bool forceHideToolsContainer = false;
+    // level flow
+    Handle<GameObject> switchToCreatorModeButton, nextLevelButton, workshopSubmissionPanel,
+        workshopSubmissionPanelSubmitButton, workshopSubmittingPanel, workshopSubmissionStatePanel,
+        workshopCannotSubmit, moveDeleteReminderPanel, moreLevelsComing, optionsPanel, pistonRatePanel,
+        piecesRemovedPanel, piecesRemovedToggle, expoTimerPanel, competitionIntroPanel, competitionEndPanel,
+        competitionSubmissionPanel, competitionContactInput;
+    // histograms
+    Handle<GameObject> histogramsContainer, histogramBudget, histogramMaxStress, histogramFootprint;
+    // side panels
+    Handle<GameObject> pleaseWaitPanel, steamOnlyPanel, selectionPanel, clipboardPanel, selectCopy, selectCut,
+        selectDelete, selectClose, clipboardFlipH, clipboardFlipV, clipboardDegrees, clipboardClose, clipboardPaste,
+        saveLoadWarning;
+    // options menu
+    Handle<GameObject> optionsDropdownButton, optionsExpandedContainer, tooltip, liveMeasure, workshopPanelButton;
+    // run state
+    SpeedModifier speedModifier = SpeedModifier::Normal;
+    bool optionsShowing = false;
+    int speed = 100;
+    bool abortShiftHotkey = false;
+    int budgetAvailable = 0;
+    int budgetSpent = 0;
+    float expoTimerAccumulator = 0.0f;
+    float competitionTimerAccumulator = 0.0f;
+    bool competitionActive = false;
+    // more controls
+    Handle<GameObject> levelInfoButton, lineTracerPanel;
+    // speed icons
+    ui::UiSpritePtr speedIconPause, speedIcon1, speedIcon2, speedIcon3, speedIcon4, speedIcon5;
+    // notification
+    Handle<GameObject> notificationBox;
+    // clicks
+    int speedIndex = 3;
+    int buttonClickCounter = 0;
+    float buttonClickLastTime = 0.0f;
+    // line tracer
+    Handle<GameObject> lineTracerFill, lineTracerTangents, lineTracerShapes, lineTracerClear, lineTracerFlip,
+        lineTracerSlider;
+    // hydraulics
+    Handle<GameObject> hydraulicsController, hydraulicsControllerOperationsPanel;
+    // solutions
+    Handle<GameObject> solutionsPanel, solutionInput;
+    // audience
+    Handle<GameObject> kelvaTwitchViewerToolBar, kelvaTwitchDebugPanel, kelvaTwitchStreamerPanel,
+        kelvaTwitchViewerPanel, kelvaTwitchRefreshButton, kelvaTwitchWaitingForFirstPushLabel,
+        kelvaTwitchPassiveOverlay;
+    // screens
+    Handle<GameObject> cameraControlPanel, levelLoadingPanel, leaderboardsPanel, quitConfirmPanel,
+        exitMainMenuConfirmPanel;
+    // gauge
+    Handle<LiveStressIndicator> liveStressIndicator;
+    // quit and clipboard state
+    bool canQuit = false;
+    bool rotatingClipboardLeft = false;
+    bool rotatingClipboardRight = false;
+    // touch and result
+    Handle<GameObject> secondaryTouchIndicator, levelCompleteStarsPanel, tracerFillPanel, swipeGesturesPanel, ratePanel;
+    // tracer shape icons
+    ui::UiSpritePtr shapeFlat, shapeCurved;
+    // screen recording
+    Handle<GameObject> replayKitExplain, replayKitWorking, replayKitRecordingDot;
+
+private:
+    bool IsTutorial() const { return world_ && world_->IsTutorial(); }
+    bool IsSimulating() const { return world_ && world_->IsSimulating(); }
+    bool IsPaused() const { return world_ && world_->IsPaused(); }
+    bool CanStart() const { return world_ && world_->CanStartSimulation(); }
+    // Pauses by the cycle's end: the label shows the pause term.
+    void PauseFromCycle();
+    void ApplySpeedStep();
+    void RunEscapeCascade();
+    // The digit, speed, flip and level-info chain of the key step; true when the frame stops here.
+    bool RunToolKeyChain();
+    void AddListeners();
+    void RemoveListeners();
+
+    std::unique_ptr<HudWorld> ownWorld_;
+    HudWorld* world_ = nullptr;
+    // Set once Tab has acted in this frame's interface passes.
+    bool tabHandled_ = false;
+    bool listening_ = false;
+};
+
+}  // namespace vz::game

@@ -1,0 +1,579 @@
+// The HUD's object tree: bars and their groups first, then the gauge, the info boxes and the panels,
+// then the sprites; Bind connects the controls to the HUD once every field is set.
+#include "ui/hud/DesktopUIManagerBuilder.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/ScriptLocalization.h"
+#include "ui/hud/AnimationStartStopScript.h"
+#include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/HideShowStartStopScript.h"
+#include "ui/hud/LiveStressIndicator.h"
+#include "ui/hud/OptionsDropdownButton.h"
+#include "ui/hud/PulseAnimation.h"
+#include "ui/hud/TouchSpeedController.h"
+#include "ui/widgets/OutlineButton.h"
+#include "ui/widgets/TooltipComponent.h"
+
+namespace vz::game {
+namespace {
+
+using ui::RectTransform;
+
+const Color kBarColor{0.11f, 0.13f, 0.17f, 0.92f};
+const Color kPanelColor{0.14f, 0.17f, 0.22f, 0.97f};
+const Color kDropdownColor{0.18f, 0.21f, 0.27f, 0.97f};
+
+std::string Term(const char* term) {
+    std::string text = ScriptLocalization::Get(term);
+    return text.empty() ? std::string(term) : text;
+}
+
+// Places rt by its top-left corner at (x, y) down from the parent's top-left corner.
+RectTransform* TopLeft(RectTransform* rt, float x, float y, float w, float h) {
+    rt->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {x, -y}, {w, h});
+    return rt;
+}
+
+RectTransform* TopRight(RectTransform* rt, float x, float y, float w, float h) {
+    rt->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-x, -y}, {w, h});
+    return rt;
+}
+
+GameObject* Group(RectTransform* parent, const char* name) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->Stretch();
+    return rt->gameObject();
+}
+
+GameObject* Button(RectTransform* parent, const char* name, const char* term, float x, float y, float w,
+                   bool icons = false, float h = 40.0f) {
+    OutlineButton* b = OutlineButton::Create(parent, name, Term(term), icons);
+    b->localizedTextKey = term;
+    b->tooltipText = Term(term);
+    TopLeft(RectTransform::Of(b->gameObject()), x, y, w, h);
+    return b->gameObject();
+}
+
+ui::Text* Label(RectTransform* parent, const std::string& text, const char* name, int size = 16) {
+    ui::Text* t = ui::DefaultControls::CreateText(parent, text, name);
+    t->SetFontSize(size);
+    t->SetColor(Color::white());
+    t->SetRaycastTarget(false);
+    t->SetHorizontalOverflow(ui::Text::HorizontalWrap::Overflow);
+    return t;
+}
+
+// A hidden, centred panel with its title: the place later content goes.
+GameObject* Panel(RectTransform* parent, const char* name, const std::string& title, float w = 520.0f,
+                  float h = 300.0f) {
+    ui::Image* panel = ui::DefaultControls::CreatePanel(parent, name);
+    panel->SetColor(kPanelColor);
+    panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {w, h});
+    if (!title.empty()) {
+        ui::Text* t = Label(panel->rectTransform(), title, "Title", 22);
+        t->SetAlignment(ui::TextAnchor::UpperCenter);
+        TopLeft(t->rectTransform(), 0.0f, 16.0f, w, 30.0f);
+    }
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+GameObject* Child(RectTransform* parent, const char* name) {
+    return RectTransform::Create(name, parent)->gameObject();
+}
+
+// A 32 x 32 icon: two bars for pause, else `steps` right-pointing chevrons.
+ui::UiSpritePtr SpeedIcon(const char* name, int steps) {
+    constexpr int kSize = 32;
+    auto tex = std::make_shared<Texture2D>(kSize, kSize, TextureFormat::RGBA32);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            bool on = false;
+            if (steps == 0) {
+                on = y >= 6 && y < 26 && ((x >= 8 && x < 13) || (x >= 19 && x < 24));
+            } else {
+                const float width = 26.0f / static_cast<float>(steps);
+                const float local = std::fmod(static_cast<float>(x - 3), width);
+                const float dy = std::abs(static_cast<float>(y) - 15.5f);
+                on = x >= 3 && x < 29 && dy < 11.0f && local >= dy * width / 22.0f &&
+                     local < dy * width / 22.0f + std::max(2.0f, width * 0.45f);
+            }
+            tex->SetPixel(x, y, on ? Color::white() : Color(1.0f, 1.0f, 1.0f, 0.0f));
+        }
+    tex->Apply();
+    auto sprite = std::make_shared<ui::UiSprite>();
+    sprite->name = name;
+    sprite->texture = tex;
+    sprite->size = {kSize, kSize};
+    return sprite;
+}
+
+void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
+    ui::Image* bar = ui::DefaultControls::CreatePanel(root, "TopBar");
+    bar->SetColor(kBarColor);
+    RectTransform* rt = bar->rectTransform();
+    rt->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 56.0f});
+    rt->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    hud.topBar = bar->gameObject();
+
+    // Options menu: the drop-down opens below its button.
+    GameObject* options = Group(rt, "TopBarOptions");
+    hud.topBarOptions = options;
+    RectTransform* ort = RectTransform::Of(options);
+    hud.optionsDropdownButton = Button(ort, "OptionsDropdownButton", "Options", 8.0f, 8.0f, 120.0f);
+    ui::Image* expanded = ui::DefaultControls::CreatePanel(ort, "OptionsExpandedContainer");
+    expanded->SetColor(kDropdownColor);
+    expanded->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -52.0f}, {160.0f, 184.0f});
+    hud.optionsExpandedContainer = expanded->gameObject();
+    RectTransform* ert = expanded->rectTransform();
+    hud.optionLoad = Button(ert, "OptionLoad", "Load", 8.0f, 8.0f, 144.0f);
+    hud.optionSave = Button(ert, "OptionSave", "Save", 8.0f, 52.0f, 144.0f);
+    hud.workshopPanelButton = Button(ert, "WorkshopPanelButton", "Workshop", 8.0f, 96.0f, 144.0f);
+    hud.optionExit = Button(ert, "OptionExit", "Exit", 8.0f, 140.0f, 144.0f);
+    auto* dropdown = hud.optionsDropdownButton->AddComponent<OptionsDropdownButton>();
+    dropdown->dropdown = hud.optionsExpandedContainer;
+    hud.levelInfoButton = Button(rt, "LevelInfoButton", "Level Info", 136.0f, 8.0f, 110.0f);
+
+    GameObject* grid = Group(rt, "TopBarGridGroup");
+    hud.topBarGridGroup = grid;
+    RectTransform* grt = RectTransform::Of(grid);
+    hud.optionGrid = Button(grt, "OptionGrid", "Grid", 262.0f, 8.0f, 90.0f, true);
+    hud.optionWeight = Button(grt, "OptionWeight", "Stress Visibility", 358.0f, 8.0f, 110.0f, true);
+    hud.optionAutoTriangulate = Button(grt, "OptionAutoTriangulate", "AutoTriangulate", 474.0f, 8.0f, 70.0f, true);
+    hud.optionAutoDraw = Button(grt, "OptionAutoDraw", OutlineButton::kAutodrawKey, 550.0f, 8.0f, 70.0f, true);
+
+    GameObject* budget = Group(rt, "TopBarBudgetGroup");
+    hud.topBarBudgetGroup = budget;
+    RectTransform* brt = RectTransform::Of(budget);
+    ui::Text* budgetLabel = Label(brt, Term("Budget") + ": $0", "BudgetLabel", 15);
+    TopLeft(budgetLabel->rectTransform(), 632.0f, 6.0f, 150.0f, 22.0f);
+    hud.budgetLabel = budgetLabel->gameObject();
+    ui::Text* balance = Label(brt, "$ 0", "BalanceLabel", 15);
+    balance->SetColor(hud.greenTextColor);
+    TopLeft(balance->rectTransform(), 632.0f, 28.0f, 150.0f, 22.0f);
+    hud.balanceLabel = balance->gameObject();
+
+    GameObject* undo = Group(rt, "TopBarUndoGroup");
+    hud.topBarUndoGroup = undo;
+    RectTransform* urt = RectTransform::Of(undo);
+    hud.toolUndo = Button(urt, "ToolUndo", "Undo", 790.0f, 8.0f, 64.0f);
+    hud.toolRedo = Button(urt, "ToolRedo", "Redo", 858.0f, 8.0f, 64.0f);
+    hud.toolClear = Button(urt, "ToolClear", "Clear", 926.0f, 8.0f, 64.0f);
+
+    // Run controls, right-aligned: speed, pause, stop and start in one place.
+    GameObject* simulation = Group(rt, "TopBarSimulation");
+    hud.topBarSimulation = simulation;
+    hud.topBarSimulationGroup = simulation;
+    RectTransform* srt = RectTransform::Of(simulation);
+    GameObject* speedGroup = Child(srt, "ButtonGroupSpeed");
+    hud.buttonGroupSpeed = speedGroup;
+    RectTransform* sgrt = RectTransform::Of(speedGroup);
+    TopRight(sgrt, 200.0f, 8.0f, 90.0f, 40.0f);
+    OutlineButton* speedButton = OutlineButton::Create(sgrt, "OptionSpeed", "100%", false);
+    RectTransform::Of(speedButton->gameObject())->Stretch();
+    ui::Image* speedIcon = ui::DefaultControls::CreateImage(RectTransform::Of(speedButton->gameObject()), "SpeedIcon");
+    speedIcon->SetRaycastTarget(false);
+    speedIcon->rectTransform()->Place({0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {24.0f, 24.0f});
+    // The icon must be the button's first child: the speed rule sets the first child image.
+    speedIcon->transform()->SetSiblingIndex(0);
+    if (ui::Text* text = speedButton->textObject->GetComponent<ui::Text>()) {
+        text->rectTransform()->Stretch(32.0f, 0.0f, 4.0f, 0.0f);
+        hud.currentSpeedLabel = text->gameObject();
+    }
+    hud.optionSpeed = speedButton->gameObject();
+    hud.buttonPause = Button(srt, "ButtonPause", "Pause", 0.0f, 0.0f, 90.0f);
+    TopRight(RectTransform::Of(hud.buttonPause.get()), 104.0f, 8.0f, 90.0f, 40.0f);
+    hud.buttonStop = Button(srt, "ButtonStop", "Stop", 0.0f, 0.0f, 90.0f);
+    TopRight(RectTransform::Of(hud.buttonStop.get()), 8.0f, 8.0f, 90.0f, 40.0f);
+    hud.buttonStart = Button(srt, "ButtonStart", "Start", 0.0f, 0.0f, 90.0f);
+    TopRight(RectTransform::Of(hud.buttonStart.get()), 8.0f, 8.0f, 90.0f, 40.0f);
+    hud.buttonStart->AddComponent<PulseAnimation>();
+    hud.buttonStart->AddComponent<AnimationStartStopScript>();
+
+    // The simulation options that open under the start button while a run goes.
+    ui::Image* simOptions = ui::DefaultControls::CreatePanel(srt, "SimulationOptions");
+    simOptions->SetColor(kDropdownColor);
+    simOptions->rectTransform()->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-8.0f, -52.0f}, {200.0f, 150.0f});
+    RectTransform* sort = simOptions->rectTransform();
+    ui::Slider* slider = ui::DefaultControls::CreateSlider(sort, "TouchSpeedSlider");
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(4.0f);
+    slider->SetWholeNumbers(true);
+    slider->SetValueWithoutNotify(2.0f);
+    TopLeft(RectTransform::Of(slider->gameObject()), 10.0f, 12.0f, 120.0f, 20.0f);
+    ui::Text* sliderText = Label(sort, "100%", "TouchSpeedText", 15);
+    TopLeft(sliderText->rectTransform(), 140.0f, 10.0f, 56.0f, 22.0f);
+    auto* touchSpeed = simOptions->gameObject()->AddComponent<TouchSpeedController>();
+    touchSpeed->speedSlider = slider;
+    touchSpeed->speedText = sliderText;
+    Handle<TouchSpeedController> speedController = touchSpeed;
+    slider->onValueChanged().AddListener(
+        [speedController](float v) {
+            if (speedController) speedController->SliderIndexChanged(v);
+        },
+        touchSpeed);
+    hud.optionInstantReplay = Button(sort, "OptionInstantReplay", "Instant Replay", 10.0f, 48.0f, 180.0f);
+    hud.optionPointOfView = Button(sort, "OptionPointOfView", "CameraFront", 10.0f, 96.0f, 180.0f);
+    ui::Image* views = ui::DefaultControls::CreatePanel(RectTransform::Of(hud.optionPointOfView.get()), "Views");
+    views->SetColor(kDropdownColor);
+    views->rectTransform()->Place({0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -4.0f}, {180.0f, 132.0f});
+    Button(views->rectTransform(), "CameraRight", "CameraRight", 4.0f, 4.0f, 172.0f);
+    Button(views->rectTransform(), "CameraLeft", "CameraLeft", 4.0f, 48.0f, 172.0f);
+    Button(views->rectTransform(), "CameraFront", "CameraFront", 4.0f, 92.0f, 172.0f);
+    auto* viewDropdown = hud.optionPointOfView->AddComponent<OptionsDropdownButton>();
+    viewDropdown->dropdown = views->gameObject();
+    auto* startDropdown = hud.buttonStart->AddComponent<OptionsDropdownButton>();
+    startDropdown->dropdown = simOptions->gameObject();
+}
+
+void BuildBottomBar(DesktopUIManager& hud, RectTransform* root) {
+    ui::Image* bar = ui::DefaultControls::CreatePanel(root, "BottomBar");
+    bar->SetColor(kBarColor);
+    RectTransform* rt = bar->rectTransform();
+    rt->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 60.0f});
+    rt->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    hud.bottomBar = bar->gameObject();
+    struct Tool {
+        Handle<GameObject>* field;
+        const char* name;
+        const char* term;
+    };
+    const Tool tools[] = {
+        {&hud.buildRoad, "BuildRoad", "Road"},          {&hud.buildIron, "BuildIron", "Wood"},
+        {&hud.buildSteel, "BuildSteel", "Steel"},       {&hud.buildPiston, "BuildPiston", "Hydraulic"},
+        {&hud.buildCable, "BuildCable", "Rope"},        {&hud.buildCableStrong, "BuildCableStrong", "Cable"},
+        {&hud.toolLineTracer, "ToolLineTracer", "Line Tracer"},
+        {&hud.toolHydraulicsController, "ToolHydraulicsController", "Hydraulic Controller"},
+        {&hud.toolMove, "ToolMove", "Move Joint"},      {&hud.toolSelect, "ToolSelect", "Select Item"},
+    };
+    float x = 10.0f;
+    for (const Tool& tool : tools) {
+        *tool.field = Button(rt, tool.name, tool.term, x, 10.0f, 116.0f, true);
+        x += 122.0f;
+    }
+    GameObject* tracer = Group(rt, "BottomBarArcTracerGroup");
+    hud.bottomBarArcTracerGroup = tracer;
+    RectTransform* trt = RectTransform::Of(tracer);
+    hud.lineTracerFill = Button(trt, "LineTracerFill", "Fill", 10.0f, -46.0f, 80.0f);
+    hud.lineTracerTangents = Button(trt, "LineTracerTangents", "Tangents", 96.0f, -46.0f, 90.0f);
+    hud.lineTracerShapes = Button(trt, "LineTracerShapes", "Shapes", 192.0f, -46.0f, 90.0f, true);
+    hud.lineTracerClear = Button(trt, "LineTracerClear", "Clear Tracer", 288.0f, -46.0f, 110.0f);
+    hud.lineTracerFlip = Button(trt, "LineTracerFlip", "Flip", 404.0f, -46.0f, 70.0f);
+    hud.lineTracerSlider = ui::DefaultControls::CreateSlider(trt, "LineTracerSlider")->gameObject();
+    TopLeft(RectTransform::Of(hud.lineTracerSlider.get()), 480.0f, -36.0f, 160.0f, 20.0f);
+    tracer->SetActive(false);
+}
+
+void BuildGauge(DesktopUIManager& hud, RectTransform* root) {
+    RectTransform* gauge = RectTransform::Create("LiveStressIndicator", root);
+    TopRight(gauge, 8.0f, 66.0f, LiveStressIndicator::kWidth, LiveStressIndicator::kOpenHeight);
+    gauge->gameObject()->AddComponent<ui::CanvasGroup>();
+    auto* indicator = gauge->gameObject()->AddComponent<LiveStressIndicator>();
+    ui::Image* container = ui::DefaultControls::CreatePanel(gauge, "Container");
+    container->SetColor(kBarColor);
+    container->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f},
+                                      {LiveStressIndicator::kWidth, LiveStressIndicator::kOpenHeight});
+    RectTransform* crt = container->rectTransform();
+    ui::Text* caption = Label(crt, Term("Stress Visibility"), "Caption", 13);
+    TopLeft(caption->rectTransform(), 34.0f, 6.0f, 84.0f, 18.0f);
+    ui::Image* track = ui::DefaultControls::CreateImage(crt, "Track");
+    track->SetColor(Color(0.05f, 0.06f, 0.08f, 1.0f));
+    TopLeft(track->rectTransform(), 8.0f, 6.0f, 18.0f, 52.0f);
+    ui::Image* fill = ui::DefaultControls::CreateImage(track->rectTransform(), "FillBar");
+    fill->rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {18.0f, 52.0f});
+    fill->transform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+    ui::Text* value = Label(crt, "0.0%", "Value", 20);
+    TopLeft(value->rectTransform(), 34.0f, 26.0f, 84.0f, 28.0f);
+    indicator->container = container->gameObject();
+    indicator->fillBar = fill->gameObject();
+    indicator->text = value->gameObject();
+    hud.liveStressIndicator = indicator;
+}
+
+void BuildInfoBoxes(DesktopUIManager& hud, RectTransform* root) {
+    ui::Image* info = ui::DefaultControls::CreatePanel(root, "InfoPanel");
+    info->SetColor(kPanelColor);
+    info->rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {560.0f, 90.0f});
+    ui::Text* text = Label(info->rectTransform(), "", "InfoPanelText", 17);
+    text->rectTransform()->Stretch(14.0f, 10.0f, 14.0f, 10.0f);
+    hud.infoPanel = info->gameObject();
+    hud.infoPanelText = text->gameObject();
+    info->gameObject()->SetActive(false);
+    ui::Image* left = ui::DefaultControls::CreatePanel(root, "InfoPanelLeft");
+    left->SetColor(kPanelColor);
+    left->rectTransform()->Place({0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 0.0f}, {300.0f, 120.0f});
+    hud.infoPanelLeft = left->gameObject();
+    left->gameObject()->SetActive(false);
+    ui::Image* swallow = ui::DefaultControls::CreatePanel(root, "InfoPanelSwallow");
+    swallow->SetColor(Color(0.0f, 0.0f, 0.0f, 0.25f));
+    hud.infoPanelSwallow = swallow->gameObject();
+    swallow->gameObject()->SetActive(false);
+    ui::Image* notification = ui::DefaultControls::CreatePanel(root, "NotificationBox");
+    notification->SetColor(kPanelColor);
+    notification->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 200.0f});
+    hud.notificationBox = notification->gameObject();
+    notification->gameObject()->SetActive(false);
+    ui::Image* tip = ui::DefaultControls::CreatePanel(root, "LiveMeasure");
+    tip->SetColor(kPanelColor);
+    tip->rectTransform()->Place({0.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {80.0f, 24.0f});
+    hud.liveMeasure = tip->gameObject();
+    tip->gameObject()->SetActive(false);
+}
+
+void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
+    struct PanelSpec {
+        Handle<GameObject>* field;
+        const char* name;
+        const char* title;
+    };
+    const PanelSpec panels[] = {
+        {&hud.levelCompletePanel, "LevelCompletePanel", "Level Complete"},
+        {&hud.levelDescriptionPanel, "LevelDescriptionPanel", ""},
+        {&hud.levelFailedPanel, "LevelFailedPanel", "Level Failed"},
+        {&hud.debugPanel, "DebugPanel", ""},
+        {&hud.confirmClearPanel, "ConfirmClearPanel", "Clear"},
+        {&hud.savePanel, "SavePanel", "Save"},
+        {&hud.loadPanel, "LoadPanel", "Load"},
+        {&hud.uploadingBox, "UploadingBox", ""},
+        {&hud.newMaterialPanel, "NewMaterialPanel", ""},
+        {&hud.newVehiclePanel, "NewVehiclePanel", ""},
+        {&hud.jumpLevelPanel, "JumpLevelPanel", ""},
+        {&hud.tutorialCompletePanel, "TutorialCompletePanel", "Tutorial"},
+        {&hud.explainStressPanel, "ExplainStressPanel", "Stress Visibility"},
+        {&hud.explainGridPanel, "ExplainGridPanel", "Grid"},
+        {&hud.materialHotkeyInfoBox, "MaterialHotkeyInfoBox", ""},
+        {&hud.limitedResourceUsedPanel, "LimitedResourceUsedPanel", ""},
+        {&hud.overBudgetPanel, "OverBudgetPanel", ""},
+        {&hud.instantReplayPanel, "InstantReplayPanel", "Instant Replay"},
+        {&hud.workshopSubmissionPanel, "WorkshopSubmissionPanel", ""},
+        {&hud.workshopSubmittingPanel, "WorkshopSubmittingPanel", ""},
+        {&hud.workshopSubmissionStatePanel, "WorkshopSubmissionStatePanel", ""},
+        {&hud.workshopCannotSubmit, "WorkshopCannotSubmit", ""},
+        {&hud.moveDeleteReminderPanel, "MoveDeleteReminderPanel", ""},
+        {&hud.moreLevelsComing, "MoreLevelsComing", ""},
+        {&hud.optionsPanel, "OptionsPanel", "Options"},
+        {&hud.pistonRatePanel, "PistonRatePanel", ""},
+        {&hud.piecesRemovedPanel, "PiecesRemovedPanel", ""},
+        {&hud.expoTimerPanel, "ExpoTimerPanel", ""},
+        {&hud.competitionIntroPanel, "CompetitionIntroPanel", ""},
+        {&hud.competitionEndPanel, "CompetitionEndPanel", ""},
+        {&hud.competitionSubmissionPanel, "CompetitionSubmissionPanel", ""},
+        {&hud.histogramsContainer, "HistogramsContainer", ""},
+        {&hud.pleaseWaitPanel, "PleaseWaitPanel", "Loading"},
+        {&hud.steamOnlyPanel, "SteamOnlyPanel", ""},
+        {&hud.selectionPanel, "SelectionPanel", ""},
+        {&hud.clipboardPanel, "ClipboardPanel", ""},
+        {&hud.saveLoadWarning, "SaveLoadWarning", ""},
+        {&hud.lineTracerPanel, "LineTracerPanel", ""},
+        {&hud.hydraulicsController, "HydraulicsController", "Hydraulic Controller"},
+        {&hud.solutionsPanel, "SolutionsPanel", ""},
+        {&hud.kelvaTwitchViewerToolBar, "KelvaTwitchViewerToolBar", ""},
+        {&hud.kelvaTwitchDebugPanel, "KelvaTwitchDebugPanel", ""},
+        {&hud.kelvaTwitchStreamerPanel, "KelvaTwitchStreamerPanel", ""},
+        {&hud.kelvaTwitchViewerPanel, "KelvaTwitchViewerPanel", ""},
+        {&hud.kelvaTwitchPassiveOverlay, "KelvaTwitchPassiveOverlay", ""},
+        {&hud.cameraControlPanel, "CameraControlPanel", ""},
+        {&hud.levelLoadingPanel, "LevelLoadingPanel", "Loading"},
+        {&hud.leaderboardsPanel, "LeaderboardsPanel", ""},
+        {&hud.quitConfirmPanel, "QuitConfirmPanel", "Exit"},
+        {&hud.exitMainMenuConfirmPanel, "ExitMainMenuConfirmPanel", "Exit"},
+        {&hud.levelCompleteStarsPanel, "LevelCompleteStarsPanel", ""},
+        {&hud.tracerFillPanel, "TracerFillPanel", ""},
+        {&hud.swipeGesturesPanel, "SwipeGesturesPanel", ""},
+        {&hud.ratePanel, "RatePanel", ""},
+        {&hud.replayKitExplain, "ReplayKitExplain", ""},
+        {&hud.replayKitWorking, "ReplayKitWorking", ""},
+    };
+    for (const PanelSpec& p : panels) *p.field = Panel(root, p.name, p.title[0] ? Term(p.title) : std::string());
+
+    // Parts of panels that later content fills: plain objects inside their panel.
+    struct PartSpec {
+        Handle<GameObject>* field;
+        const Handle<GameObject>* panel;
+        const char* name;
+    };
+    const PartSpec parts[] = {
+        {&hud.levelFailedRetryButton, &hud.levelFailedPanel, "RetryButton"},
+        {&hud.descriptionTitle, &hud.levelDescriptionPanel, "DescriptionTitle"},
+        {&hud.descriptionBudget, &hud.levelDescriptionPanel, "DescriptionBudget"},
+        {&hud.descriptionVehicles, &hud.levelDescriptionPanel, "DescriptionVehicles"},
+        {&hud.descriptionMaterials, &hud.levelDescriptionPanel, "DescriptionMaterials"},
+        {&hud.descriptionAuthor, &hud.levelDescriptionPanel, "DescriptionAuthor"},
+        {&hud.debugLevelName, &hud.debugPanel, "DebugLevelName"},
+        {&hud.uploadingBoxProgress, &hud.uploadingBox, "Progress"},
+        {&hud.newMaterialName, &hud.newMaterialPanel, "Name"},
+        {&hud.newMaterialIcon, &hud.newMaterialPanel, "Icon"},
+        {&hud.newMaterialStrength, &hud.newMaterialPanel, "Strength"},
+        {&hud.newMaterialLength, &hud.newMaterialPanel, "Length"},
+        {&hud.newMaterialCost, &hud.newMaterialPanel, "Cost"},
+        {&hud.newMaterialDescription, &hud.newMaterialPanel, "Description"},
+        {&hud.newVehicleName, &hud.newVehiclePanel, "Name"},
+        {&hud.newVehicleContainer, &hud.newVehiclePanel, "VehicleContainer"},
+        {&hud.newVehicleDescription, &hud.newVehiclePanel, "Description"},
+        {&hud.statsBudgetSpent, &hud.levelCompletePanel, "StatsBudgetSpent"},
+        {&hud.statsMaxStress, &hud.levelCompletePanel, "StatsMaxStress"},
+        {&hud.statsFootprint, &hud.levelCompletePanel, "StatsFootprint"},
+        {&hud.nextLevelButton, &hud.levelCompletePanel, "NextLevelButton"},
+        {&hud.workshopSubmissionPanelSubmitButton, &hud.workshopSubmissionPanel, "SubmitButton"},
+        {&hud.piecesRemovedToggle, &hud.piecesRemovedPanel, "Toggle"},
+        {&hud.competitionContactInput, &hud.competitionSubmissionPanel, "ContactInput"},
+        {&hud.histogramBudget, &hud.histogramsContainer, "HistogramBudget"},
+        {&hud.histogramMaxStress, &hud.histogramsContainer, "HistogramMaxStress"},
+        {&hud.histogramFootprint, &hud.histogramsContainer, "HistogramFootprint"},
+        {&hud.clipboardDegrees, &hud.clipboardPanel, "Degrees"},
+        {&hud.hydraulicsControllerOperationsPanel, &hud.hydraulicsController, "OperationsPanel"},
+        {&hud.solutionInput, &hud.solutionsPanel, "SolutionInput"},
+        {&hud.kelvaTwitchRefreshButton, &hud.kelvaTwitchViewerToolBar, "RefreshButton"},
+        {&hud.kelvaTwitchWaitingForFirstPushLabel, &hud.kelvaTwitchViewerPanel, "WaitingForFirstPush"},
+        {&hud.replayKitRecordingDot, &hud.replayKitWorking, "RecordingDot"},
+    };
+    for (const PartSpec& p : parts) *p.field = Child(RectTransform::Of(p.panel->get()), p.name);
+
+    // The selection and clipboard panels' buttons.
+    struct SideButton {
+        Handle<GameObject>* field;
+        const Handle<GameObject>* panel;
+        const char* name;
+        const char* term;
+        float y;
+    };
+    const SideButton buttons[] = {
+        {&hud.selectCopy, &hud.selectionPanel, "SelectCopy", "Copy Selection", 50.0f},
+        {&hud.selectCut, &hud.selectionPanel, "SelectCut", "Cut Selection", 94.0f},
+        {&hud.selectDelete, &hud.selectionPanel, "SelectDelete", "Delete Selection", 138.0f},
+        {&hud.selectClose, &hud.selectionPanel, "SelectClose", "Close", 182.0f},
+        {&hud.clipboardFlipH, &hud.clipboardPanel, "ClipboardFlipH", "Flip Horizontal", 50.0f},
+        {&hud.clipboardFlipV, &hud.clipboardPanel, "ClipboardFlipV", "Flip Vertical", 94.0f},
+        {&hud.clipboardPaste, &hud.clipboardPanel, "ClipboardPaste", "Paste", 138.0f},
+        {&hud.clipboardClose, &hud.clipboardPanel, "ClipboardClose", "Close", 182.0f},
+    };
+    for (const SideButton& b : buttons) *b.field = Button(RectTransform::Of(b.panel->get()), b.name, b.term, 20.0f, b.y, 200.0f);
+
+    hud.switchToCreatorModeButton = Button(root, "SwitchToCreatorModeButton", "Creator", 8.0f, 70.0f, 120.0f);
+    hud.switchToCreatorModeButton->SetActive(false);
+    hud.quickAccessWheel = Panel(root, "QuickAccessWheel", "", 260.0f, 260.0f);
+    hud.pointerArrow = Panel(root, "PointerArrow", "", 40.0f, 40.0f);
+    hud.tooltip = Child(root, "TooltipAnchor");
+    ui::Image* touch = ui::DefaultControls::CreateImage(root, "SecondaryTouchIndicator");
+    touch->SetColor(Color(1.0f, 1.0f, 1.0f, 0.6f));
+    touch->SetRaycastTarget(false);
+    touch->rectTransform()->Place({0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
+    touch->gameObject()->AddComponent<ui::CanvasGroup>();
+    hud.secondaryTouchIndicator = touch->gameObject();
+    hud.secondaryTouchIndicator->SetActive(false);
+    hud.newVehicleInstance = nullptr;  // made when a new vehicle is shown
+}
+
+void OnClick(const Handle<GameObject>& button, DesktopUIManager& hud, void (DesktopUIManager::*op)()) {
+    GameObject* go = button.get();
+    auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
+    if (!b) return;
+    Handle<DesktopUIManager> h = &hud;
+    b->onClick().AddListener(
+        [h, op] {
+            if (h) (h.get()->*op)();
+        },
+        &hud);
+}
+
+template <typename Fn>
+void OnClickDo(const Handle<GameObject>& button, DesktopUIManager& hud, Fn fn) {
+    GameObject* go = button.get();
+    auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
+    if (!b) return;
+    Handle<DesktopUIManager> h = &hud;
+    b->onClick().AddListener(
+        [h, fn] {
+            if (h) fn(*h.get());
+        },
+        &hud);
+}
+
+void Bind(DesktopUIManager& hud) {
+    OnClick(hud.buttonStart, hud, &DesktopUIManager::StartPressed);
+    OnClick(hud.buttonStop, hud, &DesktopUIManager::StopPressed);
+    OnClick(hud.buttonPause, hud, &DesktopUIManager::TogglePause);
+    OnClick(hud.optionGrid, hud, &DesktopUIManager::ToggleGrid);
+    OnClick(hud.optionWeight, hud, &DesktopUIManager::ToggleStress);
+    OnClick(hud.selectDelete, hud, &DesktopUIManager::SelectionDelete);
+    OnClick(hud.selectCopy, hud, &DesktopUIManager::SelectionCopy);
+    OnClick(hud.selectCut, hud, &DesktopUIManager::SelectionCut);
+    OnClick(hud.clipboardFlipH, hud, &DesktopUIManager::ClipboardFlipHorizontal);
+    OnClick(hud.clipboardFlipV, hud, &DesktopUIManager::ClipboardFlipVertical);
+    OnClick(hud.switchToCreatorModeButton, hud, &DesktopUIManager::SwitchToCreatorMode);
+    OnClickDo(hud.levelInfoButton, hud, [](DesktopUIManager& h) { h.SetLevelDescriptionVisibility(true); });
+    OnClickDo(hud.optionExit, hud, [](DesktopUIManager& h) { h.ShowExitToMainMenuPanel(true); });
+    OnClickDo(hud.optionsDropdownButton, hud, [](DesktopUIManager& h) {
+        if (auto* d = h.optionsDropdownButton->GetComponent<OptionsDropdownButton>()) d->Toggle();
+    });
+    OnClickDo(hud.optionPointOfView, hud, [](DesktopUIManager& h) {
+        if (auto* d = h.optionPointOfView->GetComponent<OptionsDropdownButton>()) d->Toggle();
+    });
+    // The speed button: a click steps the cycle up, a drag across it is the speed drag control.
+    OnClickDo(hud.optionSpeed, hud, [](DesktopUIManager& h) { h.SpeedCycle(1); });
+    auto* drag = hud.optionSpeed->AddComponent<ui::EventTrigger>();
+    Handle<DesktopUIManager> h = &hud;
+    drag->AddListener(
+        ui::EventTriggerType::PointerDown,
+        [h](ui::PointerEventData& e) {
+            if (h) h->ClickDown(e);
+        },
+        &hud);
+    drag->AddListener(
+        ui::EventTriggerType::Drag,
+        [h](ui::PointerEventData& e) {
+            if (h) h->ClickDrag(e);
+        },
+        &hud);
+    drag->AddListener(
+        ui::EventTriggerType::PointerUp,
+        [h](ui::PointerEventData&) {
+            if (h) h->ClickUp();
+        },
+        &hud);
+}
+
+}  // namespace
+
+DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
+    ui::Canvas* canvas = ui::Canvas::Create("HUD Canvas");
+    canvas->SetReferenceResolution({1280.0f, 720.0f}, 0.5f);
+    RectTransform* root = canvas->rectTransform();
+    auto* hud = canvas->gameObject()->AddComponent<DesktopUIManager>();
+    if (world) hud->SetWorld(world);
+    BuildBottomBar(*hud, root);
+    BuildTopBar(*hud, root);
+    BuildGauge(*hud, root);
+    BuildInfoBoxes(*hud, root);
+    BuildPanels(*hud, root);
+    hud->speedIconPause = SpeedIcon("SpeedPause", 0);
+    hud->speedIcon1 = SpeedIcon("Speed1", 1);
+    hud->speedIcon2 = SpeedIcon("Speed2", 2);
+    hud->speedIcon3 = SpeedIcon("Speed3", 3);
+    hud->speedIcon4 = SpeedIcon("Speed4", 4);
+    hud->speedIcon5 = SpeedIcon("Speed5", 5);
+    hud->shapeFlat = SpeedIcon("ShapeFlat", 1);
+    hud->shapeCurved = SpeedIcon("ShapeCurved", 2);
+    if (auto* icon = hud->optionSpeed->transform()->GetChild(0)->gameObject()->GetComponent<ui::Image>())
+        icon->SetSprite(hud->speedIcon3);
+    Bind(*hud);
+    // Last, so it draws above everything.
+    TooltipComponent::CreateFor(root, 2.0f);
+    return hud;
+}
+
+}  // namespace vz::game

@@ -1,0 +1,25 @@
+#include "ui/hud/TouchSpeedController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/DesktopUIManager.h"
+
+namespace vz::game {
+
+void TouchSpeedController::SliderIndexChanged(float value) {
+    DesktopUIManager* hud = GetComponentInParent<DesktopUIManager>(true);
+    const int index = static_cast<int>(value);
+    if (index >= 0 && index <= 4 && value >= 0.0f) {
+        const auto& step = DesktopUIManager::kSpeedSteps[static_cast<size_t>(index)];
+        if (speedText) speedText->SetText(step.label);
+        if (hud && hud->world()) hud->world()->SetTimeScale(step.timeScale);
+    }
+    if (hud) hud->PauseButtonSetHighlighted(false);
+}
+
+void TouchSpeedController::SetSliderIndex(int index) {
+    if (speedSlider) speedSlider->SetValue(static_cast<float>(index));
+}
+
+}  // namespace vz::game

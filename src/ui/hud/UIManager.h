@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "core/Singleton.h"
+#include "ui/hud/DesktopUIManager.h"
+
+namespace vz::game {
+
+// The HUD's facade for the world controller, the level parameters and the tutorial: it finds the
+// scene's HUD once, when it is created, and forwards each call to it. Without a HUD every call does
+// nothing. Calls whose HUD side comes with the tool bar, panels and budget labels do nothing yet.
+class UIManager : public Singleton<UIManager> {
+public:
+    using BrushType = WorldBehaviourScript::BrushType;
+
+    Handle<DesktopUIManager> instance;
+    // Written by the tutorial; nothing reads it.
+    bool forceHideToolsContainer = false;
+
+    void Awake() override;
+
+    void ToggleRadialMenu();
+    void CloseRadialMenuIfNecessary();
+    void SetLevelTitleString(const std::string& text);
+    void ShowLevelDescription(const std::string&, const std::string&) {}
+    void HideAllForTransition(bool animated);
+    void ResetToDefaults();
+    void ShowInGame();
+    void ToggleStartStop(bool value);
+    void ToggleTools(bool value);
+    void ToggleUndo(bool value);
+
+    void EnableTutorialMode(bool) {}
+    void ResetDrawingTools() {}
+    void AddDrawingTool(BrushType) {}
+    void ButtonPressed(GameObject*, BrushType) {}
+    void SetBudgetVisble(bool) {}
+    void SetLevelDescriptionTitle(const std::string&) {}
+    void SetLevelDescriptionBudget(const std::string&) {}
+    void SetLevelDescriptionMaterials(const std::string&) {}
+    void ManualSelectSegment() {}
+    void DisplayErrorBoxWithText(const std::string&) {}
+    void DisplayNoMoreMoney() {}
+    void DisplayNoMorePieces(const std::string&) {}
+    void UpdateBudgetSpent(int) {}
+    void SetBudget(int) {}
+    void ResetToRoad() {}
+    void ShowResourceLimit(BrushType, int, int) {}
+    void HideResourceLimit(BrushType) {}
+    void ShowInfoWithText(const std::string&, float, float, bool, bool, int) {}
+    void HideInfoBox() {}
+    void ShowInfoBox() {}
+    void TogglePulseAnimationOnStopButton(bool) {}
+    void TogglePulseAnimationOnStartButton(bool) {}
+    void HighlightTools(bool) {}
+    void HighlightBrushType(BrushType, bool) {}
+    void SetBrushState(BrushType, bool) {}
+};
+
+}  // namespace vz::game
