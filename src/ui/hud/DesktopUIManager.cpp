@@ -90,7 +90,6 @@ void DesktopUIManager::Awake() {
 // --- Life ---------------------------------------------------------------------------------------------
 
 void DesktopUIManager::Start() {
-    Messenger::AddListener(StaticStrings::LevelFailed, this, &DesktopUIManager::ShowLevelFailed);
     selectedTool = buildRoad;
     ResetToDefaults();
     UpdateLevelInfoButton();
@@ -123,31 +122,27 @@ void DesktopUIManager::Start() {
     AddListeners();
 }
 
-void DesktopUIManager::AddListeners() {
-    Messenger::AddListener(StaticStrings::SteamWorkshopSubmissionFail, this, &DesktopUIManager::WorkshopSubmissionFailed);
-    Messenger::AddListener(StaticStrings::SteamWorkshopSubmissionSuccess, this,
-                           &DesktopUIManager::WorkshopSubmissionSucceeded);
-    Messenger::AddListener(StaticStrings::WaterBodyCreated, this, &DesktopUIManager::WaterBodyCreated);
-    Messenger::AddListener(StaticStrings::GIFUploadPercentage, this, &DesktopUIManager::UploadPNGProgress);
-    Messenger::AddListener(StaticStrings::KelvaTwitchUpdateStreamerStats, this,
-                           &DesktopUIManager::KelvaTwitchUpdateStreamerStats);
+// Every listener of the HUD with its handler, so adding and removing cannot drift apart.
+template <typename Visit>
+void DesktopUIManager::ForEachListener(Visit&& visit) {
+    visit(StaticStrings::LevelFailed, &DesktopUIManager::ShowLevelFailed);
+    visit(StaticStrings::SteamWorkshopSubmissionFail, &DesktopUIManager::WorkshopSubmissionFailed);
+    visit(StaticStrings::SteamWorkshopSubmissionSuccess, &DesktopUIManager::WorkshopSubmissionSucceeded);
+    visit(StaticStrings::WaterBodyCreated, &DesktopUIManager::WaterBodyCreated);
+    visit(StaticStrings::GIFUploadPercentage, &DesktopUIManager::UploadPNGProgress);
+    visit(StaticStrings::KelvaTwitchUpdateStreamerStats, &DesktopUIManager::KelvaTwitchUpdateStreamerStats);
     // No audience session can be open yet, so the HUD waits for one.
-    Messenger::AddListener(StaticStrings::KelvaTwitchEnabled, this, &DesktopUIManager::KelvaTwitchEnabled);
+    visit(StaticStrings::KelvaTwitchEnabled, &DesktopUIManager::KelvaTwitchEnabled);
+}
+
+void DesktopUIManager::AddListeners() {
+    ForEachListener([this](std::string_view name, auto method) { Messenger::AddListener(name, this, method); });
     listening_ = true;
 }
 
 void DesktopUIManager::RemoveListeners() {
     if (!listening_) return;
-    Messenger::RemoveListener(StaticStrings::LevelFailed, this, &DesktopUIManager::ShowLevelFailed);
-    Messenger::RemoveListener(StaticStrings::SteamWorkshopSubmissionFail, this,
-                              &DesktopUIManager::WorkshopSubmissionFailed);
-    Messenger::RemoveListener(StaticStrings::SteamWorkshopSubmissionSuccess, this,
-                              &DesktopUIManager::WorkshopSubmissionSucceeded);
-    Messenger::RemoveListener(StaticStrings::WaterBodyCreated, this, &DesktopUIManager::WaterBodyCreated);
-    Messenger::RemoveListener(StaticStrings::GIFUploadPercentage, this, &DesktopUIManager::UploadPNGProgress);
-    Messenger::RemoveListener(StaticStrings::KelvaTwitchUpdateStreamerStats, this,
-                              &DesktopUIManager::KelvaTwitchUpdateStreamerStats);
-    Messenger::RemoveListener(StaticStrings::KelvaTwitchEnabled, this, &DesktopUIManager::KelvaTwitchEnabled);
+    ForEachListener([this](std::string_view name, auto method) { Messenger::RemoveListener(name, this, method); });
     listening_ = false;
 }
 
@@ -518,26 +513,18 @@ void DesktopUIManager::ShowSandboxSwitchButton(bool value) { SetActive(switchToC
 
 void DesktopUIManager::SlideOutBuildBar(float duration) {
     GameObject* bar = bottomBar.get();
-    ui::RectTransform* rect = bar ? ui::RectTransform::Of(bar) : nullptr;
-    if (!rect) return;
-    Tween::Kill(rect);
-    const Vector2 to{rect->anchoredPosition().x, -2.0f * rect->sizeDelta().y};
-    Handle<ui::RectTransform> r = rect;
-    Tween::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
-              [r](Vector2 v) {
-                  if (r) r->SetAnchoredPosition(v);
-              },
-              to, duration)
-        ->SetUpdate(true)
-        ->SetTarget(rect);
+    if (ui::RectTransform* rect = bar ? ui::RectTransform::Of(bar) : nullptr)
+        SlideBuildBarTo(-2.0f * rect->sizeDelta().y, duration);
 }
 
-void DesktopUIManager::SlideInBuildBar(float duration) {
+void DesktopUIManager::SlideInBuildBar(float duration) { SlideBuildBarTo(0.0f, duration); }
+
+void DesktopUIManager::SlideBuildBarTo(float y, float duration) {
     GameObject* bar = bottomBar.get();
     ui::RectTransform* rect = bar ? ui::RectTransform::Of(bar) : nullptr;
     if (!rect) return;
     Tween::Kill(rect);
-    const Vector2 to{rect->anchoredPosition().x, 0.0f};
+    const Vector2 to{rect->anchoredPosition().x, y};
     Handle<ui::RectTransform> r = rect;
     Tween::To([r] { return r ? r->anchoredPosition() : Vector2{}; },
               [r](Vector2 v) {

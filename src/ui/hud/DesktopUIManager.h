@@ -287,7 +287,10 @@ private:
     void RunEscapeCascade();
     // The digit, speed, flip and level-info chain of the key step; true when the frame stops here.
     bool RunToolKeyChain();
+    template <typename Visit>
+    void ForEachListener(Visit&& visit);
     void AddListeners();
+    void SlideBuildBarTo(float y, float duration);
     void RemoveListeners();
 
     std::unique_ptr<HudWorld> ownWorld_;
