@@ -78,5 +78,38 @@ TEST(ViewScene, TheErrorMarkerAndGridShowHeadless) {
     EXPECT_GT(gridLines, 200u) << "no grid drawn";
 }
 
+// The histogram scene draws each chart's marker over the bin of its spend (a third of the way into the
+// left chart, just past half of the right one) and the bins above the budget in the over colour.
+TEST(HistogramScene, MarkersAndOverBudgetBarsShowHeadless) {
+    NoDisplay noDisplay;
+    testing::TempDir dir;
+    const auto shot = dir.path() / "histogram.png";
+    ASSERT_EQ(RunApp({"--headless", "--scene", "HistogramTest", "--frames", "3", "--size", "640x360", "--screenshot",
+                      shot.string(), "--data-dir", (dir.path() / "data").string()}),
+              0);
+    auto bytes = FileSystem::ReadBytes(shot);
+    ASSERT_TRUE(bytes);
+    Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    double markerX[2] = {0.0, 0.0};
+    size_t marker[2] = {0, 0}, over = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Color32 c = image.GetPixel32(x, y);
+            const int half = x < image.width() / 2 ? 0 : 1;
+            if (c.r > 220 && c.g > 180 && c.b < 110) {
+                markerX[half] += x;
+                ++marker[half];
+            }
+            over += c.r > 200 && c.g > 60 && c.g < 120 && c.b > 40 && c.b < 100;
+        }
+    ASSERT_GT(marker[0], 20u);
+    ASSERT_GT(marker[1], 20u);
+    // The bars span 37..182 (left) and 357..502 (right) at this size; marker positions 34 and 52.
+    EXPECT_NEAR(markerX[0] / static_cast<double>(marker[0]), 37.0 + 0.34 * 145.5, 2.5);
+    EXPECT_NEAR(markerX[1] / static_cast<double>(marker[1]), 357.0 + 0.52 * 145.5, 2.5);
+    EXPECT_GT(over, 200u) << "no over-budget bar drawn";
+}
+
 }  // namespace
 }  // namespace vz
