@@ -186,9 +186,25 @@ Routine WorldBehaviourScript::StopRecordingAfterWin() {
 // --- Bridge graph --------------------------------------------------------------------------------
 
 int32_t WorldBehaviourScript::GenerateUniqueObjectID() const {
+    // Every element's live id is read on each call; only the component lookup is remembered per
+    // list position, and taken again when the object there changed or its piece is gone.
     int32_t highest = 0;
-    for (GameObject* go : GetAllSimulationObjects(true, true))
-        if (BaseGamePiece* piece = PieceOf(go)) highest = std::max(highest, piece->objectID);
+    size_t i = 0;
+    for (const auto* list : {&_staticAnchors, &_anchors, &_segments, &_roads, &_pistons, &_suspensions, &_cablesStrong,
+                             &_suspensionSegments, &_ropes})
+        for (const auto& h : *list) {
+            GameObject* go = h.get();
+            if (!go) continue;
+            if (i == idScanPieces_.size()) idScanPieces_.emplace_back();
+            PieceLookup& entry = idScanPieces_[i++];
+            BaseGamePiece* piece = entry.piece.get();
+            if (!piece || entry.object != go) {
+                piece = PieceOf(go);
+                entry = {go, Handle<BaseGamePiece>(piece)};
+            }
+            if (piece) highest = std::max(highest, piece->objectID);
+        }
+    idScanPieces_.resize(i);
     return highest + 1;
 }
 
@@ -313,7 +329,17 @@ GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject
 bool WorldBehaviourScript::CanConnectWithBrush(GameObject* anchorA, GameObject* anchorB, BrushType thisBrush) const {
     bool road = false;
     bool other = false;
-    for (GameObject* go : GetAllConnectingObjects()) {
+    // A piece joins its anchors' attached lists when it is made and leaves them when it goes, so
+    // anchor A's own list holds every piece of the pair; that keeps the rule cheap on long bridges.
+    auto* first = anchorA ? anchorA->GetComponent<AnchorBehaviourScript>() : nullptr;
+    std::vector<GameObject*> candidates;
+    if (first) {
+        for (const auto& h : first->GetAttachedObjects())
+            if (GameObject* go = h.get()) candidates.push_back(go);
+    } else {
+        candidates = GetAllConnectingObjects();
+    }
+    for (GameObject* go : candidates) {
         auto* piece = go->GetComponent<BaseConnectingPiece>();
         if (!piece || !JoinsPair(piece, anchorA, anchorB)) continue;
         switch (piece->objectType) {

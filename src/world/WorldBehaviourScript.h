@@ -26,6 +26,7 @@ class Material;
 namespace vz::game {
 
 class BackgroundManager;
+class BaseGamePiece;
 class LevelParametersScript;
 class LightingManager;
 class TutorialManager;
@@ -545,6 +546,12 @@ private:
     void HideArcHandleAt(BrushType brush, GameObject* anchorA, GameObject* anchorB);
     BridgeGraphEditor& Editor();
 
+    // The piece component of each element in list order, as the id scan last found it.
+    struct PieceLookup {
+        const GameObject* object = nullptr;
+        Handle<BaseGamePiece> piece;
+    };
+    mutable std::vector<PieceLookup> idScanPieces_;
     mutable std::shared_ptr<BridgeFeedback> feedback_;
     mutable std::unique_ptr<BridgeBudget> budget_;
     std::unique_ptr<BridgeGraphEditor> editor_;

@@ -213,6 +213,7 @@ void WorldBehaviourScript::PerformAnchorHingeVisibilityStuffAfterLoad() {
 
 void WorldBehaviourScript::SetWorkingDepth(int32_t newDepth) {
     currentDepth = newDepth;
+    complexEditingPlane = Plane(Vector3{0.0f, 0.0f, -1.0f}, Vector3{0.0f, 0.0f, static_cast<float>(newDepth)});
     PrefabManager* prefabs = PrefabManager::Instance();
     for (GameObject* go : GetAllSimulationObjects(true, true)) {
         auto* piece = go->GetComponent<BaseGamePiece>();

@@ -20,8 +20,8 @@ using Brush = WorldBehaviourScript::BrushType;
 using Type = BaseGamePiece::ObjectType;
 using World = PiecesTest;
 
-// A piece of any material between two anchors, listed as the controller lists it, for the rules
-// that only read types (the templates of most materials come later).
+// A piece of any material between two anchors, listed and attached as the controller keeps it, for
+// the rules that only read types (the templates of most materials come later).
 GameObject* ListedPiece(WorldBehaviourScript* w, Type type, GameObject* a, GameObject* b) {
     GameObject* go = GameObject::Create("listed");
     auto* piece = go->AddComponent<BaseConnectingPiece>();
@@ -29,6 +29,7 @@ GameObject* ListedPiece(WorldBehaviourScript* w, Type type, GameObject* a, GameO
     piece->anchorA = a;
     piece->anchorB = b;
     piece->objectID = w->GenerateUniqueObjectID();
+    for (GameObject* end : {a, b}) end->GetComponent<AnchorBehaviourScript>()->AttachObject(go);
     switch (type) {
         case Type::Road: w->_roads.emplace_back(go); break;
         case Type::Piston: w->_pistons.emplace_back(go); break;
