@@ -57,7 +57,9 @@ TestWebPeer::TestWebPeer() : server_(std::make_unique<httplib::Server>()) {
     });
     s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
         res.status = std::stoi(req.matches[1]);
-        res.set_content("status " + std::string(req.matches[1]), "text/plain");
+        // A 204 carries no body: stray body bytes would be read as the start of the next
+        // response on the reused connection.
+        if (res.status != 204) res.set_content("status " + std::string(req.matches[1]), "text/plain");
     });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
         std::unique_lock lock(mutex_);
