@@ -8,6 +8,7 @@
 #include <span>
 #include <thread>
 
+#include "app/lib/HudTestScene.h"
 #include "app/lib/LevelTestScene.h"
 #include "app/lib/SkyTestScene.h"
 #include "app/lib/ViewTestScene.h"
@@ -58,6 +59,7 @@ int AppRunner::Run() {
     game::RegisterWidgetTestScene();
     RegisterSkyTestScenes();
     RegisterLevelTestScenes();
+    RegisterHudTestScene();
     RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();

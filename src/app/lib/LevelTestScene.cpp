@@ -32,7 +32,9 @@ LevelConfig Layout(int index) {
     return c;
 }
 
-void Build(int index) {
+}  // namespace
+
+void BuildLevelTestScene(int index) {
     RenderSettings::Reset();
     game::PrefabManager::Instance();
     GameObject* camGo = GameObject::Create("Main Camera");
@@ -47,12 +49,10 @@ void Build(int index) {
     game::LevelLoader::Instance()->LoadFromLevelConfig(Layout(index), false, false);
 }
 
-}  // namespace
-
 void RegisterLevelTestScenes() {
     for (int index = 0; index < 6; ++index) {
         const std::string scene = "LevelTest." + std::to_string(index);
-        if (!SceneManager::HasScene(scene)) SceneManager::RegisterScene(scene, [index](Scene&) { Build(index); });
+        if (!SceneManager::HasScene(scene)) SceneManager::RegisterScene(scene, [index](Scene&) { BuildLevelTestScene(index); });
     }
 }
 

@@ -7,5 +7,7 @@ namespace vz {
 // anchors, a goal flag, a checkpoint, scenery and water, framed by a camera the way the world scene
 // frames a level for building.
 void RegisterLevelTestScenes();
+// Builds the objects of "LevelTest.<index>" into the current scene.
+void BuildLevelTestScene(int index);
 
 }  // namespace vz

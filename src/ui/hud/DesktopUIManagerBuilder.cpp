@@ -134,7 +134,7 @@ void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
     GameObject* options = Group(rt, "TopBarOptions");
     hud.topBarOptions = options;
     RectTransform* ort = RectTransform::Of(options);
-    hud.optionsDropdownButton = Button(ort, "OptionsDropdownButton", "Options", 8.0f, 8.0f, 120.0f);
+    hud.optionsDropdownButton = Button(ort, "OptionsDropdownButton", "Options", 8.0f, 8.0f, 110.0f);
     ui::Image* expanded = ui::DefaultControls::CreatePanel(ort, "OptionsExpandedContainer");
     expanded->SetColor(kDropdownColor);
     expanded->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -52.0f}, {160.0f, 184.0f});
@@ -146,33 +146,33 @@ void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
     hud.optionExit = Button(ert, "OptionExit", "Exit", 8.0f, 140.0f, 144.0f);
     auto* dropdown = hud.optionsDropdownButton->AddComponent<OptionsDropdownButton>();
     dropdown->dropdown = hud.optionsExpandedContainer;
-    hud.levelInfoButton = Button(rt, "LevelInfoButton", "Level Info", 136.0f, 8.0f, 110.0f);
+    hud.levelInfoButton = Button(rt, "LevelInfoButton", "Level Info", 124.0f, 8.0f, 104.0f);
 
     GameObject* grid = Group(rt, "TopBarGridGroup");
     hud.topBarGridGroup = grid;
     RectTransform* grt = RectTransform::Of(grid);
-    hud.optionGrid = Button(grt, "OptionGrid", "Grid", 262.0f, 8.0f, 90.0f, true);
-    hud.optionWeight = Button(grt, "OptionWeight", "Stress Visibility", 358.0f, 8.0f, 110.0f, true);
-    hud.optionAutoTriangulate = Button(grt, "OptionAutoTriangulate", "AutoTriangulate", 474.0f, 8.0f, 70.0f, true);
-    hud.optionAutoDraw = Button(grt, "OptionAutoDraw", OutlineButton::kAutodrawKey, 550.0f, 8.0f, 70.0f, true);
+    hud.optionGrid = Button(grt, "OptionGrid", "Grid", 234.0f, 8.0f, 80.0f, true);
+    hud.optionWeight = Button(grt, "OptionWeight", "Stress Visibility", 320.0f, 8.0f, 96.0f, true);
+    hud.optionAutoTriangulate = Button(grt, "OptionAutoTriangulate", "Auto Triangulate", 422.0f, 8.0f, 96.0f, true);
+    hud.optionAutoDraw = Button(grt, "OptionAutoDraw", OutlineButton::kAutodrawKey, 524.0f, 8.0f, 96.0f, true);
 
     GameObject* budget = Group(rt, "TopBarBudgetGroup");
     hud.topBarBudgetGroup = budget;
     RectTransform* brt = RectTransform::Of(budget);
     ui::Text* budgetLabel = Label(brt, Term("Budget") + ": $0", "BudgetLabel", 15);
-    TopLeft(budgetLabel->rectTransform(), 632.0f, 6.0f, 150.0f, 22.0f);
+    TopLeft(budgetLabel->rectTransform(), 628.0f, 6.0f, 96.0f, 22.0f);
     hud.budgetLabel = budgetLabel->gameObject();
     ui::Text* balance = Label(brt, "$ 0", "BalanceLabel", 15);
     balance->SetColor(hud.greenTextColor);
-    TopLeft(balance->rectTransform(), 632.0f, 28.0f, 150.0f, 22.0f);
+    TopLeft(balance->rectTransform(), 628.0f, 28.0f, 96.0f, 22.0f);
     hud.balanceLabel = balance->gameObject();
 
     GameObject* undo = Group(rt, "TopBarUndoGroup");
     hud.topBarUndoGroup = undo;
     RectTransform* urt = RectTransform::Of(undo);
-    hud.toolUndo = Button(urt, "ToolUndo", "Undo", 790.0f, 8.0f, 64.0f);
-    hud.toolRedo = Button(urt, "ToolRedo", "Redo", 858.0f, 8.0f, 64.0f);
-    hud.toolClear = Button(urt, "ToolClear", "Clear", 926.0f, 8.0f, 64.0f);
+    hud.toolUndo = Button(urt, "ToolUndo", "Undo", 730.0f, 8.0f, 66.0f);
+    hud.toolRedo = Button(urt, "ToolRedo", "Redo", 800.0f, 8.0f, 66.0f);
+    hud.toolClear = Button(urt, "ToolClear", "Clear", 870.0f, 8.0f, 66.0f);
 
     // Run controls, right-aligned: speed, pause, stop and start in one place.
     GameObject* simulation = Group(rt, "TopBarSimulation");
@@ -280,7 +280,7 @@ void BuildBottomBar(DesktopUIManager& hud, RectTransform* root) {
 
 void BuildGauge(DesktopUIManager& hud, RectTransform* root) {
     RectTransform* gauge = RectTransform::Create("LiveStressIndicator", root);
-    TopRight(gauge, 8.0f, 66.0f, LiveStressIndicator::kWidth, LiveStressIndicator::kOpenHeight);
+    TopRight(gauge, 220.0f, 66.0f, LiveStressIndicator::kWidth, LiveStressIndicator::kOpenHeight);
     gauge->gameObject()->AddComponent<ui::CanvasGroup>();
     auto* indicator = gauge->gameObject()->AddComponent<LiveStressIndicator>();
     ui::Image* container = ui::DefaultControls::CreatePanel(gauge, "Container");
@@ -288,7 +288,7 @@ void BuildGauge(DesktopUIManager& hud, RectTransform* root) {
     container->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f},
                                       {LiveStressIndicator::kWidth, LiveStressIndicator::kOpenHeight});
     RectTransform* crt = container->rectTransform();
-    ui::Text* caption = Label(crt, Term("Stress Visibility"), "Caption", 13);
+    ui::Text* caption = Label(crt, Term("Stress Visibility"), "Caption", 11);
     TopLeft(caption->rectTransform(), 34.0f, 6.0f, 84.0f, 18.0f);
     ui::Image* track = ui::DefaultControls::CreateImage(crt, "Track");
     track->SetColor(Color(0.05f, 0.06f, 0.08f, 1.0f));

@@ -18,11 +18,15 @@ void OptionsDropdownButton::AnimateHeight(int height, float duration) {
     Tween::Kill(go);
     Transform* t = go->transform();
     const float target = static_cast<float>(height);
+    // A shut drop-down is also hidden, so nothing of it shows or takes the pointer at zero height.
+    if (height > 0) go->SetActive(true);
     if (duration <= 0.0f) {
         Vector3 s = t->localScale();
         t->SetLocalScale({s.x, target, s.z});
+        if (height <= 0) go->SetActive(false);
         return;
     }
+    Handle<GameObject> h = go;
     Tween::To([t] { return t->localScale().y; },
               [t](float y) {
                   Vector3 s = t->localScale();
@@ -30,7 +34,10 @@ void OptionsDropdownButton::AnimateHeight(int height, float duration) {
               },
               target, duration)
         ->SetUpdate(true)
-        ->SetTarget(go);
+        ->SetTarget(go)
+        ->OnComplete([h, height] {
+            if (h && height <= 0) h->SetActive(false);
+        });
 }
 
 void OptionsDropdownButton::Toggle() {

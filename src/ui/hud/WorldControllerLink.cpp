@@ -109,7 +109,7 @@ LevelManager::FileType WorldControllerLink::LevelFileType() const {
 }
 
 bool WorldControllerLink::IsOverlayShowing() const {
-    return VuzazevOverlay::Exists() && VuzazevOverlay::Instance()->IsOverlayShowing();
+    return VuzazevOverlay::Instance()->IsOverlayShowing();
 }
 
 }  // namespace vz::game
