@@ -2,22 +2,32 @@
 
 #include "core/SFXManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/UIManager.h"
 #include "world/LinesCanvasManager.h"
 
 namespace vz::game {
 
 BridgeFeedback::BridgeFeedback(WorldBehaviourScript* world) : world_(world) {}
 
-void BridgeFeedback::UpdateBudgetSpent(int32_t /*spent*/) {}
-void BridgeFeedback::SetBudget(int32_t /*budget*/) {}
-void BridgeFeedback::ShowResourceLimit(BrushType /*brush*/, int32_t /*used*/, int32_t /*budgeted*/) {}
-void BridgeFeedback::HideResourceLimit(BrushType /*brush*/) {}
-void BridgeFeedback::DisplayNoMoreMoney() {}
-void BridgeFeedback::DisplayNoMorePieces(const std::string& /*localizedMaterial*/) { PlayErrorSound(); }
-void BridgeFeedback::DisplayErrorBoxWithText(const std::string& /*text*/, bool /*autoHide*/, float /*delay*/) {}
+void BridgeFeedback::UpdateBudgetSpent(int32_t spent) { UIManager::Instance()->UpdateBudgetSpent(spent); }
+void BridgeFeedback::SetBudget(int32_t budget) { UIManager::Instance()->SetBudget(budget); }
+void BridgeFeedback::ShowResourceLimit(BrushType brush, int32_t used, int32_t budgeted) {
+    UIManager::Instance()->ShowResourceLimit(brush, used, budgeted);
+}
+void BridgeFeedback::HideResourceLimit(BrushType brush) { UIManager::Instance()->HideResourceLimit(brush); }
+void BridgeFeedback::DisplayNoMoreMoney() { UIManager::Instance()->DisplayNoMoreMoney(); }
+// The HUD plays the error sound with this box.
+void BridgeFeedback::DisplayNoMorePieces(const std::string& localizedMaterial) {
+    UIManager::Instance()->DisplayNoMorePieces(localizedMaterial);
+}
+// The HUD's error box hides itself after its usual two seconds.
+void BridgeFeedback::DisplayErrorBoxWithText(const std::string& text, bool /*autoHide*/, float /*delay*/) {
+    UIManager::Instance()->DisplayErrorBoxWithText(text);
+}
+// The HUD has no limited-material notice and no undo buttons yet.
 void BridgeFeedback::ShowLimitedResourceUsedPanelString(const std::string& /*text*/) {}
 void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {}
-void BridgeFeedback::ResetToRoad() {}
+void BridgeFeedback::ResetToRoad() { UIManager::Instance()->ResetToRoad(); }
 
 void BridgeFeedback::PlayErrorSound() { SFXManager::Instance()->PlayErrorSound(); }
 
