@@ -14,6 +14,7 @@ void TouchSpeedController::SliderIndexChanged(float value) {
         const auto& step = DesktopUIManager::kSpeedSteps[static_cast<size_t>(index)];
         if (speedText) speedText->SetText(step.label);
         if (hud && hud->world()) hud->world()->SetTimeScale(step.timeScale);
+        if (hud) hud->SetSpeedIconBasedOnSpeed(step.timeScale);
     }
     if (hud) hud->PauseButtonSetHighlighted(false);
 }

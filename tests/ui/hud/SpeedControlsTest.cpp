@@ -6,6 +6,7 @@
 
 #include "HudFixture.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
@@ -153,6 +154,9 @@ TEST_F(HudTest, TouchSliderSetsTheStepAndClearsThePauseHighlight) {
     EXPECT_EQ(touch->speedText->text(), "200%");
     EXPECT_FLOAT_EQ(world.timeScale, 2.0f);
     EXPECT_FALSE(Highlighted(hud->buttonPause));
+    EXPECT_EQ(hud->optionSpeed->transform()->GetChild(0)->gameObject()->GetComponent<ui::Image>()->sprite(),
+              hud->speedIcon4)
+        << "the speed icon follows";
     world.calls.clear();
     hud->PauseButtonSetHighlighted(true);
     touch->SliderIndexChanged(7.0f);
@@ -228,6 +232,25 @@ TEST_F(HudTest, GaugeOpensWithARunAndShutsWithItOnRealTime) {
     Frames(30);
     EXPECT_FALSE(gauge->showing);
     EXPECT_FLOAT_EQ(height(), 0.0f);
+}
+
+TEST_F(HudTest, SecondaryTouchMarkerAppearsAtThePointAndFadesOnRealTime) {
+    GameObject* marker = hud->secondaryTouchIndicator.get();
+    EXPECT_FALSE(marker->activeSelf());
+    hud->ShowSecondaryTouchActivated({200.0f, 100.0f});
+    auto* rect = ui::RectTransform::Of(marker);
+    ui::Canvas* canvas = rect->rootCanvas();
+    const float s = canvas->scaleFactor();
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 200.0f / s);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 300.0f / s);
+    EXPECT_FLOAT_EQ(marker->transform()->localScale().x, 0.5f);
+    Time::SetTimeScale(0.0f);
+    Frames(12);  // 0.2 s
+    EXPECT_FLOAT_EQ(marker->GetComponent<ui::CanvasGroup>()->alpha(), 1.0f) << "waits before it fades";
+    Frames(12);
+    EXPECT_FLOAT_EQ(marker->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(marker->GetComponent<ui::CanvasGroup>()->alpha(), 0.0f);
 }
 
 }  // namespace
