@@ -26,8 +26,12 @@ public:
     bool NeedsSaving() const { return needsSaving_; }
     void ClearNeedsSaving() { needsSaving_ = false; }
 
-private:
+protected:
+    // True when a record is held; else logs "UserProgressContainer is null!".
     bool HasRecord() const;
+    void MarkForSaving() { needsSaving_ = true; }
+
+private:
 
     std::optional<UserProgressContainer> record_;
     bool needsSaving_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,18 @@ public:
     bool HasLevelBeenCompleted(std::string_view levelName) const;
     // The first entry of that name has exactly UnderBudget.
     bool HasLevelBeenCompletedUnderBudget(std::string_view levelName) const;
+    // The first entry of that name has exactly UnderBudgetNoBreak.
+    bool HasLevelBeenCompletedUnderBudgetWithoutBreaks(std::string_view levelName) const;
+    // Names compare exactly; each is stored once.
+    bool HasUnlockableBeenUnlocked(std::string_view unlockName) const;
+    void SetUnlockableUnlocked(std::string_view unlockName);
+
+    // The progress file's JSON: one compact object, a member per field in declaration order.
+    std::string GETJsonRepresentation() const;
+    // A record read from that JSON: members by name, absent ones at the new record's value, unknown
+    // ones ignored. None (logged) for text that is no JSON, a root that is no object or a member of
+    // the wrong kind, so a damaged file is never half-read.
+    static std::optional<UserProgressContainer> LoadFromJSON(std::string_view jsonString);
 
 private:
     const LevelInfo* FirstEntry(std::string_view levelName) const;

@@ -1,10 +1,17 @@
 #include "progress/UserProgressManager.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Log.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "core/Static.h"
+#include "core/StaticStrings.h"
+#include "progress/UnlockablesManager.h"
 #include "levels/NodeEventManager.h"
 #include "progress/BridgeSaveCodec.h"
 #include "progress/LenientJson.h"
@@ -313,6 +320,215 @@ int32_t UserProgressManager::GetFileSizeForCloudSaveFile(const std::string& full
 void UserProgressManager::RemoveInterruptedWrites() {
     std::size_t removed = FileSystem::RemoveStaleTemporaryFiles(AppPaths::DataFolder(), true);
     if (removed > 0) Log::Info("Removed {} temporary files of interrupted writes", removed);
+}
+
+// --- Progress record ----------------------------------------------------------------------------
+
+std::filesystem::path UserProgressManager::ProgressFilePath() {
+    return AppPaths::DataFolder() / std::string(PROGRESS_FILE_NAME);
+}
+
+void UserProgressManager::Start() {
+    if (!loadedOnce_) LoadProgress();
+}
+
+void UserProgressManager::LoadProgress() {
+    loadedOnce_ = true;
+    Log::Info("Start progress manager");
+    RemoveInterruptedWrites();
+    fs::path file = ProgressFilePath();
+    std::optional<FileEntry> entry = FileSystem::Stat(file);
+    if (entry && !entry->isFolder && entry->size > 0) {
+        std::optional<std::string> text = FileSystem::ReadFile(file, kMaxSaveFileBytes);
+        if (!TryParseProgress(text ? BridgeSaveCodec::Decode(*text) : std::string())) {
+            Log::Error("Progress file {} cannot be read; it is kept as {}", file.string(), kBadProgressFileName);
+            writesBlocked_ = !MoveBadProgressFileAside(file);
+        }
+    } else {
+        Log::Info("Creating progress container reading legacy properties");
+        CreateUserProgressFromLegacy();
+    }
+    _loadState = LoadState::WaitingForSaves;
+}
+
+bool UserProgressManager::MoveBadProgressFileAside(const fs::path& file) {
+    fs::path backup = AppPaths::DataFolder() / std::string(kBadProgressFileName);
+    // A rename replaces an older backup in one step.
+    if (::rename(file.c_str(), backup.c_str()) == 0) return true;
+    Log::Error("Could not move {} aside: {}; progress is not saved this run", file.string(), std::strerror(errno));
+    return false;
+}
+
+bool UserProgressManager::TryParseProgress(std::string_view decodedText) {
+    if (decodedText.empty()) {
+        Log::Info("Failed to read Steam Cloud progress file");
+        CreateUserProgressFromLegacy();
+        return false;
+    }
+    std::optional<UserProgressContainer> record = UserProgressContainer::LoadFromJSON(decodedText);
+    if (!record) {
+        CreateUserProgressFromLegacy();
+        return false;
+    }
+    SetUserProgressContainer(std::move(record));
+    return true;
+}
+
+void UserProgressManager::CreateUserProgressFromLegacy() {
+    Log::Info("creating progress from legacy");
+    UserProgressContainer record;
+    const std::string worldKey = "LastWorldIndex";
+    record.currentWorldIndex = PlayerPrefs::GetInt(worldKey, 0);
+    PlayerPrefs::DeleteKey(worldKey);
+    record.hasPlayedBefore = PlayerPrefs::GetInt(std::string(StaticStrings::PlayerPrefsPlayerBefore), 0) > 0;
+    const std::string sandboxKey(StaticStrings::PlayerPrefsPlayedSadnboxBefore);
+    record.hasPlayedSandboxBefore = PlayerPrefs::GetInt(sandboxKey, 0) > 0;
+    PlayerPrefs::DeleteKey(sandboxKey);
+
+    using Category = LevelManager::LevelCategory;
+    for (const LevelManager::Level& level : LevelManager::Instance()->GetLevels()) {
+        if (level.levelCategory == Category::Other || level.levelCategory == Category::Sandbox) continue;
+        const std::string underBudget = level.levelName + "_ub";
+        const std::string completed = level.levelName + "_c";
+        auto state = static_cast<CompletionState>(0);
+        if (PlayerPrefs::HasKey(underBudget)) {
+            PlayerPrefs::DeleteKey(underBudget);
+            state = CompletionState::UnderBudget;
+        } else if (PlayerPrefs::HasKey(completed)) {
+            PlayerPrefs::DeleteKey(completed);
+            state = CompletionState::Normal;
+        }
+        record.levels.push_back({level.levelName, state});
+    }
+    using Title = UnlockablesManager::UnlockableTitle;
+    for (int32_t t = 0; t < static_cast<int32_t>(Title::Count); ++t) {
+        std::string_view name = UnlockablesManager::TitleName(static_cast<Title>(t));
+        const std::string key = std::string(name) + "_u";
+        if (!PlayerPrefs::HasKey(key)) continue;
+        record.unlocks.push_back({std::string(name)});
+        PlayerPrefs::DeleteKey(key);
+    }
+    SetUserProgressContainer(std::move(record));
+    // The legacy keys are gone now: the record must reach the file.
+    MarkForSaving();
+}
+
+void UserProgressManager::Update() {
+    if (_loadState == LoadState::WaitingForSaves) {
+        Log::Info("Loading progress file from cloud");
+        PlayerPrefs::Save();
+        _loadState = LoadState::Loaded;
+    }
+    if (NeedsSaving()) PerformSaveFileWrite();
+}
+
+void UserProgressManager::OnApplicationQuit() {
+    if (NeedsSaving()) PerformSaveFileWrite();
+}
+
+void UserProgressManager::OnDestroy() {
+    if (NeedsSaving()) PerformSaveFileWrite();
+    if (&ProgressStore::Current() == this) ProgressStore::SetCurrent(nullptr);
+}
+
+void UserProgressManager::PerformSaveFileWrite() {
+    ClearNeedsSaving();
+    const UserProgressContainer* record = GetUserProgressContainer();
+    if (!record) return;
+    if (writesBlocked_) return;
+    std::string encoded = BridgeSaveCodec::Encode(record->GETJsonRepresentation());
+    Log::Info("Saving progress locally");
+    if (!FileSystem::CreateFolder(AppPaths::DataFolder()) || !FileSystem::WriteFileAtomic(ProgressFilePath(), encoded))
+        Log::Error("Progress not saved; the next change tries again");
+}
+
+bool UserProgressManager::HasLevelBeenCompleted(std::string_view levelName, CompletionState state) {
+    return MemoryProgressStore::HasLevelBeenCompleted(levelName, state);
+}
+
+bool UserProgressManager::HasLevelBeenCompleted(std::string_view levelName) {
+    return HasRecord() && GetUserProgressContainer()->HasLevelBeenCompleted(levelName);
+}
+
+bool UserProgressManager::HasLevelBeenCompletedUnderBudget(std::string_view levelName) {
+    return HasRecord() && GetUserProgressContainer()->HasLevelBeenCompletedUnderBudget(levelName);
+}
+
+void UserProgressManager::SetLevelCompleted(std::string_view levelName, CompletionState state) {
+    MemoryProgressStore::SetLevelCompleted(levelName, state);
+}
+
+void UserProgressManager::IncreaseWinCount() {
+    Log::Info("Bling");
+    if (!HasRecord()) return;
+    ++GetUserProgressContainer()->winsCount;
+    MarkForSaving();
+}
+
+int32_t UserProgressManager::GetCurrentWorldIndex() {
+    return HasRecord() ? GetUserProgressContainer()->currentWorldIndex : 0;
+}
+
+void UserProgressManager::SetCurrentWorldIndex(int32_t index) {
+    if (HasRecord()) GetUserProgressContainer()->currentWorldIndex = index;
+    MarkForSaving();
+}
+
+void UserProgressManager::SetLastVersionRated(int32_t version) {
+    if (UserProgressContainer* record = GetUserProgressContainer()) record->lastVersionRated = version;
+    MarkForSaving();
+}
+
+bool UserProgressManager::ShouldShowRatePanel() {
+    const UserProgressContainer* record = GetUserProgressContainer();
+    if (!record) return false;
+    return record->winsCount != 0 && record->winsCount % 7 == 0 && record->lastVersionRated >= 0 &&
+           record->lastVersionRated != Static::BuildIdentifier;
+}
+
+bool UserProgressManager::HasPlayedBefore() { return HasRecord() && GetUserProgressContainer()->hasPlayedBefore; }
+
+void UserProgressManager::SetHasPlayedBefore() {
+    if (HasRecord()) GetUserProgressContainer()->hasPlayedBefore = true;
+    MarkForSaving();
+}
+
+void UserProgressManager::SaveUserProgress(bool immediate) {
+    if (immediate) PerformSaveFileWrite();
+    else MarkForSaving();
+}
+
+void UserProgressManager::DeleteCampaignProgres() {
+    Log::Info("Deleting progress");
+    if (FileSystem::Exists(ProgressFilePath())) FileSystem::Delete(ProgressFilePath());
+    for (const std::string& path : GetExistingCloudSaveFiles()) DeleteSaveFile(path);
+    SetUserProgressContainer(UserProgressContainer{});
+    MarkForSaving();
+}
+
+bool UserProgressManager::HasUnlockableBeenUnlocked(std::string_view unlockName) {
+    return HasRecord() && GetUserProgressContainer()->HasUnlockableBeenUnlocked(unlockName);
+}
+
+void UserProgressManager::SetUnlockableUnlocked(std::string_view unlockName) {
+    if (HasRecord()) GetUserProgressContainer()->SetUnlockableUnlocked(unlockName);
+    MarkForSaving();
+}
+
+void UserProgressManager::CompleteLevels(LevelManager::LevelCategory category) {
+    for (const std::string& name : LevelManager::Instance()->GetLevelNamesForWorld(category))
+        SetLevelCompleted(name, CompletionState::UnderBudgetNoBreak);
+}
+
+void UserProgressManager::OverwriteUserProgressWithJSON(std::string_view jsonString) {
+    Log::Info("Overriting progress with {}", jsonString);
+    std::optional<UserProgressContainer> record = UserProgressContainer::LoadFromJSON(jsonString);
+    if (!record) {
+        Log::Error("Progress not replaced: the text is no progress record");
+        return;
+    }
+    SetUserProgressContainer(std::move(record));
+    MarkForSaving();
 }
 
 }  // namespace vz::game

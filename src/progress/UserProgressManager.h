@@ -1,22 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "levels/LevelManager.h"
+#include "progress/MemoryProgressStore.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
 
 class LenientJson;
 
-// The single progress store of the game, kept for the whole run: the bridge save string (through
-// BridgeSaveCodec), the save slot files of every level under the data folder, and stored solutions.
-class UserProgressManager : public Singleton<UserProgressManager> {
+// The single progress store of the game, kept for the whole run: the progress record and its file
+// "progress.bytes" (read at start, built from older versions' preference keys when there is none,
+// written in the frame after a change), the bridge save string (through BridgeSaveCodec), the save
+// slot files of every level under the data folder, and stored solutions.
+class UserProgressManager : public Singleton<UserProgressManager>, public MemoryProgressStore {
 public:
     using ObjectSaveParameters = WorldBehaviourScript::ObjectSaveParameters;
+    using CompletionState = UserProgressContainer::CompletionState;
+
+    enum class LoadState : int32_t { WaitingForSaves = 0, LoadingProgress = 1, Loaded = 2 };
+
+    static constexpr std::string_view PROGRESS_FILE_NAME = "progress.bytes";
+    // Where a progress file that cannot be read is moved, so it is never silently overwritten.
+    static constexpr std::string_view kBadProgressFileName = "progress.bytes.bad";
 
     static constexpr std::string_view SAVEFILESROOT = "savefiles/";
     static constexpr std::string_view AUTOSAVENAME = "AUTOSAVE";
@@ -25,6 +37,56 @@ public:
     static constexpr std::size_t kMaxSaveFileBytes = 8u << 20;
 
     void Awake() override;
+    // Loads the record unless that happened already (the executable loads before its first scene).
+    void Start() override;
+    // The first frame reports the progress as loaded; a marked record is written, once a frame.
+    void Update() override;
+    // A pending write is made at quit.
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // --- Progress record ------------------------------------------------------------------------
+
+    // Reads the progress file, or migrates the preference keys; leaves the state WaitingForSaves.
+    void LoadProgress();
+    bool Loaded() const { return _loadState == LoadState::Loaded; }
+    LoadState GetLoadState() const { return _loadState; }
+    static std::filesystem::path ProgressFilePath();
+
+    // The record from a decoded progress file; an empty text, or one that is no record, migrates
+    // and gives false.
+    bool TryParseProgress(std::string_view decodedText);
+    // A new record from the preference keys of older versions; marked, so the first frame writes it.
+    void CreateUserProgressFromLegacy();
+    // Writes the record now; a failure is logged and the next change tries again.
+    void PerformSaveFileWrite();
+    bool HasPendingWrite() const { return NeedsSaving(); }
+
+    bool HasLevelBeenCompleted(std::string_view levelName, CompletionState state) override;
+    bool HasLevelBeenCompleted(std::string_view levelName);
+    bool HasLevelBeenCompletedUnderBudget(std::string_view levelName);
+    void SetLevelCompleted(std::string_view levelName, CompletionState state) override;
+    // Logs "Bling" and counts a win; marks, so the count is not lost with the run.
+    void IncreaseWinCount();
+    int32_t GetCurrentWorldIndex();
+    void SetCurrentWorldIndex(int32_t index);
+    void SetLastVersionRated(int32_t version);
+    // After every seventh win until the player agreed to rate this build or declined for good.
+    bool ShouldShowRatePanel();
+    bool HasPlayedBefore();
+    void SetHasPlayedBefore();
+    // Immediately, or in the next frame.
+    void SaveUserProgress(bool immediate);
+    // Removes the progress file and every bridge save; the next frame writes an empty record. The
+    // preference keys stay.
+    void DeleteCampaignProgres();
+    bool HasUnlockableBeenUnlocked(std::string_view unlockName);
+    // Records the name once; marks also when it was there, so the file is written again.
+    void SetUnlockableUnlocked(std::string_view unlockName);
+    // State 3 for every catalogue level of the category.
+    void CompleteLevels(LevelManager::LevelCategory category);
+    // A text that is no record keeps the record (logged).
+    void OverwriteUserProgressWithJSON(std::string_view jsonString);
 
     // --- Writing --------------------------------------------------------------------------------
 
@@ -111,7 +173,14 @@ private:
     // A slot file's whole text; empty for a missing, empty or oversized one.
     static std::string ReadSaveFile(const std::string& fullFilePath);
 
+    // Moves an unreadable progress file aside; false when it cannot, and the record is then not written.
+    bool MoveBadProgressFileAside(const std::filesystem::path& file);
+
     std::vector<ObjectSaveParameters> _importObjects;
+    LoadState _loadState = LoadState::WaitingForSaves;
+    bool loadedOnce_ = false;
+    // An unreadable file could not be moved aside: this run keeps progress in memory only.
+    bool writesBlocked_ = false;
 };
 
 }  // namespace vz::game
