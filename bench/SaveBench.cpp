@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "levels/LevelManager.h"
 #include "progress/BridgeSaveCodec.h"
+#include "progress/UnlockablesManager.h"
+#include "progress/UserProgressContainer.h"
 
 namespace {
 
@@ -45,5 +48,21 @@ void BM_BridgeSaveDecodeRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BridgeSaveDecodeRead)->Unit(benchmark::kMillisecond);
+
+// The progress file is written in the frame after every change: its whole encoding must stay within
+// 0.2 ms even with every level of the catalogue and every unlock recorded.
+void BM_ProgressEncode(benchmark::State& state) {
+    vz::Log::SetConsoleEnabled(false);
+    vz::game::UserProgressContainer record;
+    vz::game::LevelManager catalogue;
+    for (const auto& level : catalogue.GetLevels())
+        record.SetLevelCompleted(level.levelName, vz::game::UserProgressContainer::CompletionState::UnderBudgetNoBreak);
+    using Title = vz::game::UnlockablesManager::UnlockableTitle;
+    for (int t = 0; t < static_cast<int>(Title::Count); ++t)
+        record.SetUnlockableUnlocked(vz::game::UnlockablesManager::TitleName(static_cast<Title>(t)));
+    state.counters["levels"] = static_cast<double>(record.levels.size());
+    for (auto _ : state) benchmark::DoNotOptimize(BridgeSaveCodec::Encode(record.GETJsonRepresentation()));
+}
+BENCHMARK(BM_ProgressEncode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

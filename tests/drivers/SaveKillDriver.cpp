@@ -2,7 +2,9 @@
 // moments and check what an interrupted write leaves behind.
 //   save_kill_driver slots <data folder>   rewrites the slot "K/0" with generation 1, 2, 3, ...
 //                                          and prints one byte after the first write
-//   save_kill_driver clean <data folder>   what a start does with left-overs, then exits
+//   save_kill_driver progress <data folder> starts the progress store, then each frame sets world
+//                                          index n and wins 3n and writes; one byte after the first
+//   save_kill_driver start <data folder>   starts the progress store as a run does, then exits
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,13 +31,26 @@ std::vector<UserProgressManager::ObjectSaveParameters> Bridge(long generation) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s slots|clean <data folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s slots|progress|start <data folder>\n", argv[0]);
         return 2;
     }
     vz::AppPaths::SetDataRoot(argv[2]);
-    if (std::strcmp(argv[1], "clean") == 0) {
-        UserProgressManager::RemoveInterruptedWrites();
+    if (std::strcmp(argv[1], "start") == 0) {
+        UserProgressManager::Instance()->LoadProgress();
         return 0;
+    }
+    if (std::strcmp(argv[1], "progress") == 0) {
+        UserProgressManager* store = UserProgressManager::Instance();
+        store->LoadProgress();
+        for (int generation = 1;; ++generation) {
+            store->SetCurrentWorldIndex(generation);
+            store->GetUserProgressContainer()->winsCount = generation * 3;
+            store->Update();
+            if (generation == 1) {
+                std::fputc('w', stdout);
+                std::fflush(stdout);
+            }
+        }
     }
     if (std::strcmp(argv[1], "slots") == 0) {
         std::string slot = UserProgressManager::SaveRoot() + "K/0";

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/storage/AppPaths.h"
+#include "engine/storage/FileSystem.h"
+#include "progress/BridgeSaveCodec.h"
+#include "progress/UserProgressContainer.h"
 #include "progress/UserProgressManager.h"
 #include "support/DataFolderFixture.h"
 #include "support/TempDir.h"
@@ -100,11 +103,40 @@ TEST_F(InterruptedSlotWrites, AKilledWriterLeavesOldOrNewContentAndNoExtraFile) 
         leftOvers += static_cast<int>(TemporaryFiles(temp.path()).size());
     }
     EXPECT_GT(lastGeneration, 0);
-    pid_t clean = Spawn({VZ_SAVE_KILL_DRIVER, "clean", temp.str()});
+    pid_t clean = Spawn({VZ_SAVE_KILL_DRIVER, "start", temp.str()});
     ASSERT_GT(clean, 0);
     ASSERT_EQ(Wait(clean), 0);
     EXPECT_TRUE(TemporaryFiles(temp.path()).empty());
     RecordProperty("leftOverTemporaryFilesSeen", leftOvers);
+}
+
+// The progress store rewrites its file every frame: a kill at any moment leaves the record of the
+// write before or of the interrupted one, never a damaged or older file, and the next start removes
+// the dead writer's temporary file.
+TEST_F(InterruptedSlotWrites, AKilledProgressStoreLeavesAWholeRecord) {
+    const fs::path file = UPM::ProgressFilePath();
+    std::mt19937 random(4102);
+    std::uniform_int_distribution<int> delayMicros(0, 1500);
+    constexpr int kKills = 100;
+    for (int kill = 0; kill < kKills; ++kill) {
+        pid_t child = SpawnWriter({VZ_SAVE_KILL_DRIVER, "progress", temp.str()});
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(Wait(child)));
+
+        auto text = FileSystem::ReadFile(file);
+        ASSERT_TRUE(text) << "kill " << kill;
+        auto record = UserProgressContainer::LoadFromJSON(BridgeSaveCodec::Decode(*text));
+        ASSERT_TRUE(record) << "kill " << kill;
+        ASSERT_GE(record->currentWorldIndex, 1) << "kill " << kill;
+        ASSERT_EQ(record->winsCount, record->currentWorldIndex * 3) << "kill " << kill;
+        ASSERT_FALSE(FileSystem::Exists(temp.path() / "progress.bytes.bad")) << "kill " << kill;
+    }
+    pid_t start = Spawn({VZ_SAVE_KILL_DRIVER, "start", temp.str()});
+    ASSERT_GT(start, 0);
+    ASSERT_EQ(Wait(start), 0);
+    EXPECT_TRUE(TemporaryFiles(temp.path()).empty());
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ protected:
         EngineTest::SetUp();
         AppPaths::SetDataRoot(temp.path());
     }
+    // The engine goes first: what its objects write as they go must still land in the test's folder.
     void TearDown() override {
-        AppPaths::SetDataRoot({});
         EngineTest::TearDown();
+        AppPaths::SetDataRoot({});
     }
     TempDir temp;
 };

@@ -13,6 +13,8 @@
 #include "app/lib/SkyTestScene.h"
 #include "app/lib/ViewTestScene.h"
 #include "engine/Log.h"
+#include "progress/ProgressStore.h"
+#include "progress/UserProgressManager.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiRenderBridge.h"
 #include "engine/ui/UiTestScene.h"
@@ -53,6 +55,10 @@ int AppRunner::Run() {
     AppPaths::EnsureFolders();
     // A store that cannot be opened is moved aside by the store itself; the game goes on with defaults.
     PlayerPrefs::Open(AppPaths::PreferencesFile());
+    // Progress is read (or migrated) before any scene asks for it, and answers from the first frame.
+    game::UserProgressManager* progress = game::UserProgressManager::Instance();
+    progress->LoadProgress();
+    game::ProgressStore::SetCurrent(progress);
     if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
     RegisterRenderTestScene();
     RegisterUiTestScene();
@@ -74,6 +80,7 @@ int AppRunner::Run() {
     // Headless runs get the silent backend; the sound groups load either way so timings match.
     SoundSystem::Instance().Init((AppPaths::ResourceFolder() / "sounds").string());
     int code = options_.headless ? RunHeadless() : RunWindowed();
+    game::UserProgressManager::Instance()->OnApplicationQuit();
     MainLoop::ResetEngine();
     SoundSystem::Instance().Shutdown();
     PlayerPrefs::Save();
