@@ -1,13 +1,10 @@
 #include "ui/hud/WorldControllerLink.h"
 
-#include <algorithm>
-
 #include "core/SettingsManager.h"
 #include "core/StaticStrings.h"
 #include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "levels/LevelParametersScript.h"
 #include "tutorial/VuzazevOverlay.h"
 
 namespace vz::game {
@@ -19,63 +16,90 @@ bool WorldControllerLink::IsSimulating() const {
     return world && world->simulating;
 }
 
-bool WorldControllerLink::IsResourceAvailable(BrushType brush) const {
+bool WorldControllerLink::IsPaused() const {
     const WorldBehaviourScript* world = World();
-    if (world && world->unlimitedMaterials) return true;
-    const LevelParametersScript* parameters = FindObjectOfType<LevelParametersScript>(false);
-    if (!parameters) return false;
-    const auto tools = parameters->MaterialTools(false);
-    return std::find(tools.begin(), tools.end(), brush) != tools.end();
+    return world && world->paused;
 }
 
-bool WorldControllerLink::CanStartSimulation() const { return World() && LevelName() != "kelvatwitch"; }
+bool WorldControllerLink::IsDrawing() const {
+    const WorldBehaviourScript* world = World();
+    return world && world->drawing;
+}
+
+bool WorldControllerLink::IsPasting() const {
+    const WorldBehaviourScript* world = World();
+    return world && world->pasting;
+}
+
+bool WorldControllerLink::IsCameraAnimating() const {
+    const WorldBehaviourScript* world = World();
+    return world && world->cameraAnimating;
+}
+
+// Only the sandbox has a creator to be in.
+bool WorldControllerLink::IsCreatorModeActive() const {
+    const WorldBehaviourScript* world = World();
+    return world && world->creatorModeActive && IsSandboxLevel();
+}
+
+int WorldControllerLink::SelectedObjectsCount() const {
+    const WorldBehaviourScript* world = World();
+    return world ? static_cast<int>(world->selectedObjects.size()) : 0;
+}
+
+bool WorldControllerLink::IsResourceAvailable(BrushType brush) const {
+    const WorldBehaviourScript* world = World();
+    return world && world->IsResourceAvailable(brush);
+}
+
+bool WorldControllerLink::CanStartSimulation() const {
+    const WorldBehaviourScript* world = World();
+    return world && !world->cameraAnimating && LevelName() != "kelvatwitch";
+}
 
 void WorldControllerLink::StartSimulation() {
     WorldBehaviourScript* world = World();
     if (!world || !CanStartSimulation()) return;
-    paused_ = false;
-    runTimeScale_ = 1.0f;
+    world->paused = false;
     world->StartSimulation();
 }
 
 void WorldControllerLink::StopSimulation(bool resetPositions, bool saveCameraValues) {
-    paused_ = false;
-    runTimeScale_ = 1.0f;
-    if (WorldBehaviourScript* world = World()) world->StopSimulation(resetPositions, saveCameraValues);
+    WorldBehaviourScript* world = World();
+    if (!world) return;
+    world->paused = false;
+    world->StopSimulation(resetPositions, saveCameraValues);
 }
 
 void WorldControllerLink::SetPause(bool value) {
-    if (!IsSimulating()) return;
-    if (value && !paused_) {
-        runTimeScale_ = Time::timeScale();
+    WorldBehaviourScript* world = World();
+    if (!world || !world->simulating) return;
+    if (value && !world->paused) {
+        world->timeScale = Time::timeScale();
         Time::SetTimeScale(0.0f);
-    } else if (!value && paused_) {
-        Time::SetTimeScale(runTimeScale_);
+    } else if (!value && world->paused) {
+        Time::SetTimeScale(world->timeScale);
     }
-    paused_ = value;
+    world->paused = value;
     Messenger::Broadcast(value ? StaticStrings::Pause : StaticStrings::Unpause);
 }
 
 float WorldControllerLink::TogglePause() {
-    SetPause(!paused_);
+    SetPause(!IsPaused());
     return Time::timeScale();
 }
 
 void WorldControllerLink::SetTimeScale(float value) {
-    runTimeScale_ = value;
-    if (paused_) SetPause(false);
+    WorldBehaviourScript* world = World();
+    if (!world) return;
+    world->timeScale = value;
+    if (world->paused) SetPause(false);
     else Time::SetTimeScale(value);
 }
 
 bool WorldControllerLink::ToggleGrid() {
-    SettingsManager* settings = SettingsManager::Instance();
     WorldBehaviourScript* world = World();
-    if (IsTutorial()) return world ? world->snapEnabled : settings->gridSnap;
-    const bool value = !(world ? world->snapEnabled : settings->gridSnap);
-    if (world) world->snapEnabled = value;
-    settings->gridSnap = value;
-    settings->SaveChanges();
-    return value;
+    return world ? world->ToggleGrid() : SettingsManager::Instance()->gridSnap;
 }
 
 bool WorldControllerLink::ToggleStress() {
@@ -91,6 +115,14 @@ bool WorldControllerLink::ToggleStress() {
     settings->showStress = value ? 1 : 0;
     settings->SaveChanges();
     return value;
+}
+
+void WorldControllerLink::InterruptDrawing() {
+    if (WorldBehaviourScript* world = World()) world->InterruptDrawing();
+}
+
+void WorldControllerLink::DeselectAllObjects() {
+    if (WorldBehaviourScript* world = World()) world->DeselectAllObjects();
 }
 
 std::string WorldControllerLink::LevelName() const {

@@ -6,18 +6,19 @@
 namespace vz::game {
 
 // The HUD's view of the real game: the scene's world controller, the level catalogue, the overlay
-// host. Where the world controller does not yet keep a piece of run state the HUD needs (pause, the
-// run's time scale, the grid and stress switches), the link keeps it with the controller's rules;
-// without a world controller every command does nothing and every query answers "idle".
+// host. Where the world controller does not yet run a rule the HUD needs (pausing, the run's time
+// scale, the stress switch, paste and selection commands), the link applies it to the controller's
+// own state with the controller's rules; without a world controller every command does nothing and
+// every query answers "idle".
 class WorldControllerLink : public HudWorld {
 public:
     bool IsSimulating() const override;
-    bool IsPaused() const override { return paused_; }
-    bool IsDrawing() const override { return false; }
-    bool IsPasting() const override { return false; }
-    bool IsCameraAnimating() const override { return false; }
-    bool IsCreatorModeActive() const override { return false; }
-    int SelectedObjectsCount() const override { return 0; }
+    bool IsPaused() const override;
+    bool IsDrawing() const override;
+    bool IsPasting() const override;
+    bool IsCameraAnimating() const override;
+    bool IsCreatorModeActive() const override;
+    int SelectedObjectsCount() const override;
     bool IsResourceAvailable(BrushType brush) const override;
 
     bool CanStartSimulation() const override;
@@ -29,9 +30,9 @@ public:
     bool ToggleStress() override;
     void SwitchToCreatorMode() override {}
 
-    void InterruptDrawing() override {}
+    void InterruptDrawing() override;
     void InterruptPasting(bool) override {}
-    void DeselectAllObjects() override {}
+    void DeselectAllObjects() override;
     void DeleteSelectedObjects() override {}
     void CopySelectedObjects(bool) override {}
     void CutSelectedObjects() override {}
@@ -51,9 +52,6 @@ public:
 private:
     WorldBehaviourScript* World() const;
     void SetPause(bool value);
-
-    bool paused_ = false;
-    float runTimeScale_ = 1.0f;
 };
 
 }  // namespace vz::game
