@@ -11,30 +11,20 @@ namespace vz::game {
 
 WorldBehaviourScript* WorldControllerLink::World() const { return FindObjectOfType<WorldBehaviourScript>(false); }
 
-bool WorldControllerLink::IsSimulating() const {
+bool WorldControllerLink::Flag(bool WorldBehaviourScript::*flag) const {
     const WorldBehaviourScript* world = World();
-    return world && world->simulating;
+    return world && world->*flag;
 }
 
-bool WorldControllerLink::IsPaused() const {
-    const WorldBehaviourScript* world = World();
-    return world && world->paused;
-}
+bool WorldControllerLink::IsSimulating() const { return Flag(&WorldBehaviourScript::simulating); }
 
-bool WorldControllerLink::IsDrawing() const {
-    const WorldBehaviourScript* world = World();
-    return world && world->drawing;
-}
+bool WorldControllerLink::IsPaused() const { return Flag(&WorldBehaviourScript::paused); }
 
-bool WorldControllerLink::IsPasting() const {
-    const WorldBehaviourScript* world = World();
-    return world && world->pasting;
-}
+bool WorldControllerLink::IsDrawing() const { return Flag(&WorldBehaviourScript::drawing); }
 
-bool WorldControllerLink::IsCameraAnimating() const {
-    const WorldBehaviourScript* world = World();
-    return world && world->cameraAnimating;
-}
+bool WorldControllerLink::IsPasting() const { return Flag(&WorldBehaviourScript::pasting); }
+
+bool WorldControllerLink::IsCameraAnimating() const { return Flag(&WorldBehaviourScript::cameraAnimating); }
 
 // Only the sandbox has a creator to be in.
 bool WorldControllerLink::IsCreatorModeActive() const {

@@ -51,6 +51,8 @@ public:
 
 private:
     WorldBehaviourScript* World() const;
+    // The world's flag, false without a world.
+    bool Flag(bool WorldBehaviourScript::*flag) const;
     void SetPause(bool value);
 };
 
