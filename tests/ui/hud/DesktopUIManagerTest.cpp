@@ -10,7 +10,10 @@
 #include "engine/Log.h"
 #include "engine/bus/Messenger.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GuiEvent.h"
+#include "engine/ui/PointerEventData.h"
 #include "ui/hud/OptionsDropdownButton.h"
 #include "ui/hud/UIManager.h"
 
@@ -507,6 +510,65 @@ TEST_F(HudTest, OptionsMenuAndExitQuestion) {
     EXPECT_FALSE(options->IsOpen());
     hud->SetLevelDescriptionVisibility(false);  // the value is ignored: it flips
     EXPECT_FALSE(Active(hud->levelDescriptionPanel));
+}
+
+}  // namespace
+}  // namespace vz::game
+
+namespace vz::game {
+namespace {
+
+void ClickOn(const Handle<GameObject>& button) { button->GetComponent<ui::Button>()->Click(); }
+
+TEST_F(HudTest, ButtonsAreBoundToTheirOperations) {
+    struct Row {
+        const char* name;
+        Field button;
+        Calls calls;
+    };
+    const std::vector<Row> rows = {
+        {"start", &DesktopUIManager::buttonStart, {"StartSimulation"}},
+        {"pause", &DesktopUIManager::buttonPause, {"TogglePause"}},
+        {"speed steps up", &DesktopUIManager::optionSpeed, {"SetTimeScale(2)"}},
+        {"stop", &DesktopUIManager::buttonStop, {"StopSimulation(true,true)"}},
+        {"grid", &DesktopUIManager::optionGrid, {"ToggleGrid"}},
+        {"stress", &DesktopUIManager::optionWeight, {"ToggleStress"}},
+    };
+    for (const Row& r : rows) {
+        world.calls.clear();
+        ClickOn(hud->*r.button);
+        EXPECT_EQ(world.calls, r.calls) << r.name;
+    }
+    EXPECT_TRUE(Highlighted(hud->optionWeight));
+
+    hud->switchToCreatorModeButton->SetActive(true);
+    world.calls.clear();
+    ClickOn(hud->switchToCreatorModeButton);
+    EXPECT_EQ(world.calls, Calls{"SwitchToCreatorMode"});
+
+    ClickOn(hud->levelInfoButton);
+    EXPECT_TRUE(Active(hud->levelDescriptionPanel));
+    LogCapture log;
+    ClickOn(hud->optionsDropdownButton);
+    EXPECT_TRUE(hud->optionsDropdownButton->GetComponent<OptionsDropdownButton>()->IsOpen());
+    EXPECT_TRUE(log.Contains("AD ShowSetting")) << "a click that opens fires the hook";
+    Frames(12);
+    ClickOn(hud->optionExit);
+    EXPECT_TRUE(Active(hud->exitMainMenuConfirmPanel));
+}
+
+TEST_F(HudTest, DraggingAcrossTheSpeedButtonIsTheSpeedDrag) {
+    auto* trigger = hud->optionSpeed->GetComponent<ui::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    ui::PointerEventData e;
+    trigger->OnPointerDown(e);
+    EXPECT_TRUE(e.dragging);
+    e.delta = {12.0f, 0.0f};
+    trigger->OnDrag(e);
+    trigger->OnDrag(e);
+    trigger->OnPointerUp(e);
+    EXPECT_EQ(hud->speed, 130);
+    EXPECT_EQ(world.calls, (Calls{"SetTimeScale(1)", "SetTimeScale(1)"}));
 }
 
 }  // namespace
