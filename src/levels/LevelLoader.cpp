@@ -25,6 +25,7 @@
 #include "levels/NodeEventManager.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BridgeLayers.h"
+#include "world/BlueprintPrefabManager.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -317,7 +318,7 @@ void LevelLoader::Build(const LevelConfig& c, GameObject* levelObject, BuildMode
             Sandbox().SetTargetId(event, v.targetGroup);
             if (v.rotation != 0.0f) Sandbox().SetRotation(event, v.rotation);
         } else if (preview) {
-            event = Utilities::GetVehiclePrefabForVehicleType(v.vehicleType).Instantiate();
+            event = BlueprintPrefabManager::Instance()->GetPrefabForVehicleType(v.vehicleType).Instantiate();
             if (!event) continue;
             ParentTo(event, events);
             if (v.flipped) {
@@ -350,7 +351,7 @@ void LevelLoader::Build(const LevelConfig& c, GameObject* levelObject, BuildMode
             continue;
         }
         craft(sandbox   ? Sandbox().CreateSandboxShip(s.shipType, s.group)
-              : preview ? Utilities::GetShipPrefabForVehicleType(s.shipType).Instantiate()
+              : preview ? BlueprintPrefabManager::Instance()->GetPrefabForShipType(s.shipType).Instantiate()
                         : CreatorManager::CreateShip(s.shipType),
               s.group, s.delay, s.pos);
     }
@@ -360,7 +361,7 @@ void LevelLoader::Build(const LevelConfig& c, GameObject* levelObject, BuildMode
             continue;
         }
         craft(sandbox   ? Sandbox().CreateSandboxAirplane(a.planeType, a.group)
-              : preview ? Utilities::GetAirshipPrefabForVehicleType(a.planeType).Instantiate()
+              : preview ? BlueprintPrefabManager::Instance()->GetPrefabForAirshipType(a.planeType).Instantiate()
                         : CreatorManager::CreateAirplane(a.planeType),
               a.group, a.delay, a.pos);
     }

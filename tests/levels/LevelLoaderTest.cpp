@@ -34,6 +34,8 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
+#include "world/BlueprintLineMaker.h"
+#include "world/BlueprintPrefabManager.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -284,21 +286,28 @@ TEST_F(LevelLoaderTest, AnAnchorWithoutAnIdKeepsTheTemplatesOwn) {
     EXPECT_EQ(anchors[2]->transform()->position(), (Vector3{5.0f, 2.0f, -11.0f}));
 }
 
-TEST_F(LevelLoaderTest, APreviewShowsTheVehiclesThemselvesMirroredWhenFlipped) {
+TEST_F(LevelLoaderTest, APreviewShowsChalkOutlinesOfTheCraftMirroredWhenFlipped) {
     LevelConfig c;
     c.AddVehicleEvent(Static::VehicleType::Taxi, {2.0f, 1.0f}, 0, 1, 1.0f, true, 0.0f, 1.0f, 0.0f, false);
     c.AddVehicleEvent(Static::VehicleType::Van, {5.0f, 1.0f}, 0, 1, 1.0f, false, 0.0f, 1.0f, 0.0f, false);
     c.AddShipEvent(Static::ShipType::Yacht, {8.0f, -1.0f}, 1, 0.0f);
+    c.AddAirplaneEvent(Static::AirplaneType::Blimp, {9.0f, 4.0f}, 2, 0.0f);
     GameObject* levelObject = PrefabManager::Instance()->levelObject.Instantiate();
     LevelLoader::Instance()->LoadLevelConfigIntoLevelContainer(&c, levelObject, false, false, true);
     auto events = Children(levelObject->GetComponent<LevelContainer>()->eventsContainer);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0]->name(), "vehicleTaxi(Clone)");
+    ASSERT_EQ(events.size(), 4u);
+    const BlueprintPrefabManager& blueprints = *BlueprintPrefabManager::Instance();
+    const std::string want[] = {blueprints.vehicleTaxi.name, blueprints.vehicleVan.name, blueprints.shipYacht.name,
+                                blueprints.airshipBlimp.name};
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]->name(), want[i] + "(Clone)");
+        EXPECT_NE(events[i]->GetComponent<BlueprintLineMaker>(), nullptr) << want[i];
+        EXPECT_EQ(events[i]->GetComponentInChildren<Rigidbody2D>(true), nullptr) << want[i] << " drives nowhere";
+    }
     EXPECT_LT(events[0]->transform()->localScale().x, 0.0f);
     EXPECT_GT(events[1]->transform()->localScale().x, 0.0f);
     EXPECT_EQ(events[0]->transform()->GetChild(0)->gameObject()->layer(), LayerMask::NameToLayer("Vehicles_1"));
     EXPECT_EQ(events[1]->transform()->position(), (Vector3{5.0f, 1.0f, 0.0f}));
-    EXPECT_EQ(events[2]->name(), "shipYacht(Clone)");
 }
 
 TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
