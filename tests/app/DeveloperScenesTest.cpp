@@ -111,5 +111,28 @@ TEST(HistogramScene, MarkersAndOverBudgetBarsShowHeadless) {
     EXPECT_GT(over, 200u) << "no over-budget bar drawn";
 }
 
+// The blueprint scene draws white chalk outlines and one yellow selected drawing on the blue ground.
+TEST(BlueprintScene, ChalkOutlinesAndASelectionShowHeadless) {
+    NoDisplay noDisplay;
+    testing::TempDir dir;
+    const auto shot = dir.path() / "blueprint.png";
+    ASSERT_EQ(RunApp({"--headless", "--scene", "BlueprintTest", "--frames", "3", "--size", "320x180", "--screenshot",
+                      shot.string(), "--data-dir", (dir.path() / "data").string()}),
+              0);
+    auto bytes = FileSystem::ReadBytes(shot);
+    ASSERT_TRUE(bytes);
+    Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    size_t ground = 0, chalk = 0, selected = 0;
+    for (Color32 c : image.GetPixels32()) {
+        ground += c.b > 110 && c.r < 60;
+        chalk += c.r > 170 && c.g > 170 && c.b > 170;
+        selected += c.r > 170 && c.g > 140 && c.b < 110;
+    }
+    EXPECT_GT(ground, image.GetPixels32().size() / 2) << "no blueprint ground";
+    EXPECT_GT(chalk, 300u) << "no chalk drawn";
+    EXPECT_GT(selected, 20u) << "the selected drawing is not yellow";
+}
+
 }  // namespace
 }  // namespace vz

@@ -29,6 +29,7 @@
 #include "ui/TermFiles.h"
 #include "tutorial/ManualScenes.h"
 #include "ui/WidgetTestScene.h"
+#include "world/BlueprintTestScene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -71,6 +72,7 @@ int AppRunner::Run() {
     game::RegisterVehicleDriveTestScene();
     game::RegisterManualScenes();
     game::RegisterHistogramTestScene();
+    game::RegisterBlueprintTestScene();
     game::PlatformWidgetTemplates::EnsureRegistered();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
