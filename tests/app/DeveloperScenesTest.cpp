@@ -57,18 +57,23 @@ TEST(SkyScenes, EachThemeShowsItsSkyHeadless) {
     }
 }
 
-// The view scene shows the error marker's red rings a fifth of a second in, over the grid.
-TEST(ViewScene, TheErrorMarkerAndGridShowHeadless) {
+// Runs a developer scene headless for some frames and reads back its last frame.
+void ShootScene(const std::string& scene, const std::string& frames, const std::string& size, Texture2D& image) {
     NoDisplay noDisplay;
     testing::TempDir dir;
-    const auto shot = dir.path() / "view.png";
-    ASSERT_EQ(RunApp({"--headless", "--scene", "ViewTest", "--frames", "12", "--size", "320x180", "--screenshot",
-                      shot.string(), "--data-dir", (dir.path() / "data").string()}),
+    const auto shot = dir.path() / "shot.png";
+    ASSERT_EQ(RunApp({"--headless", "--scene", scene, "--frames", frames, "--size", size, "--screenshot", shot.string(),
+                      "--data-dir", (dir.path() / "data").string()}),
               0);
     auto bytes = FileSystem::ReadBytes(shot);
     ASSERT_TRUE(bytes);
-    Texture2D image(1, 1);
     ASSERT_TRUE(image.LoadImage(*bytes));
+}
+
+// The view scene shows the error marker's red rings a fifth of a second in, over the grid.
+TEST(ViewScene, TheErrorMarkerAndGridShowHeadless) {
+    Texture2D image(1, 1);
+    ASSERT_NO_FATAL_FAILURE(ShootScene("ViewTest", "12", "320x180", image));
     size_t red = 0, gridLines = 0;
     for (Color32 c : image.GetPixels32()) {
         red += c.r > 150 && c.g < 110 && c.b < 110;
@@ -113,16 +118,8 @@ TEST(HistogramScene, MarkersAndOverBudgetBarsShowHeadless) {
 
 // The blueprint scene draws white chalk outlines and one yellow selected drawing on the blue ground.
 TEST(BlueprintScene, ChalkOutlinesAndASelectionShowHeadless) {
-    NoDisplay noDisplay;
-    testing::TempDir dir;
-    const auto shot = dir.path() / "blueprint.png";
-    ASSERT_EQ(RunApp({"--headless", "--scene", "BlueprintTest", "--frames", "3", "--size", "320x180", "--screenshot",
-                      shot.string(), "--data-dir", (dir.path() / "data").string()}),
-              0);
-    auto bytes = FileSystem::ReadBytes(shot);
-    ASSERT_TRUE(bytes);
     Texture2D image(1, 1);
-    ASSERT_TRUE(image.LoadImage(*bytes));
+    ASSERT_NO_FATAL_FAILURE(ShootScene("BlueprintTest", "3", "320x180", image));
     size_t ground = 0, chalk = 0, selected = 0;
     for (Color32 c : image.GetPixels32()) {
         ground += c.b > 110 && c.r < 60;
