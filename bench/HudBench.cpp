@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/time/MainLoop.h"
+#include "levels/LevelManager.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/DesktopUIManagerBuilder.h"
 
@@ -29,12 +30,21 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 // The HUD's per-frame key step in a level with no key down: the input gates, the bindings asked
-// on every use, the panel check and the key polls of the whole table.
+// on every use, the panel check and the key polls of the whole table. The level is a workshop
+// item, whose name is a long file path, so a copy of it would show as an allocation.
 void BM_HudKeyStepNoKeyDown(benchmark::State& state) {
     vz::Log::SetConsoleEnabled(false);
     vz::MainLoop::ResetEngine();
+    vz::game::LevelManager::Instance()->LoadLevelExplicit(
+        {"/home/player/.local/share/vuzazev/sandboxlayouts/A long workshop layout name.kvl",
+         vz::game::LevelManager::LevelCategory::Other, "Workshop level", "", vz::game::LevelManager::FileType::WorkshopItem, ""});
+    vz::MainLoop::Instance().Frame(1.0 / 60.0);  // the scene change that entering a level asks for
     vz::game::DesktopUIManager* hud = vz::game::DesktopUIManagerBuilder::Build();
     vz::MainLoop::Instance().Frame(1.0 / 60.0);  // starts the HUD and the overlay host
+    if (!hud->world() || hud->world()->LevelFileType() != vz::game::LevelManager::FileType::WorkshopItem) {
+        state.SkipWithError("the workshop level is not current");
+        return;
+    }
     hud->Update();
     const long long before = g_allocations.load();
     for (auto _ : state) hud->Update();

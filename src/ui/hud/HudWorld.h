@@ -68,8 +68,9 @@ public:
 
     bool IsTutorial() const { return LevelCategory() == LevelManager::LevelCategory::Tutorial; }
     bool IsSandboxLevel() const { return LevelCategory() == LevelManager::LevelCategory::Sandbox; }
-    // The main-menu level, which plays by itself and takes no shortcut.
-    bool IsMainMenuLevel() const { return LevelName() == "Intro_001"; }
+    // The main-menu level, which plays by itself and takes no shortcut. Asked every frame, so a
+    // world that keeps the name should answer without copying it.
+    virtual bool IsMainMenuLevel() const { return LevelName() == "Intro_001"; }
 };
 
 }  // namespace vz::game

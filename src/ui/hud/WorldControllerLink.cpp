@@ -120,6 +120,11 @@ std::string WorldControllerLink::LevelName() const {
     return level ? level->levelName : std::string();
 }
 
+bool WorldControllerLink::IsMainMenuLevel() const {
+    const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
+    return level && level->levelName == "Intro_001";
+}
+
 LevelManager::LevelCategory WorldControllerLink::LevelCategory() const {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
     return level ? level->levelCategory : LevelManager::LevelCategory::Tutorial;

@@ -41,6 +41,7 @@ public:
     void ClipboardRotateStep(float) override {}
 
     std::string LevelName() const override;
+    bool IsMainMenuLevel() const override;
     LevelManager::LevelCategory LevelCategory() const override;
     LevelManager::FileType LevelFileType() const override;
 
