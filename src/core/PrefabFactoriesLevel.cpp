@@ -35,6 +35,7 @@
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelParametersScript.h"
+#include "tutorial/TutorialManager.h"
 #include "levels/NodeEventManager.h"
 #include "levels/PlatformScaler.h"
 #include "levels/ShipCollider3DLevelArea.h"
@@ -64,6 +65,7 @@ GameObject* BuildLevelObject(Transform* parent) {
     root->SetTag("Level");
     auto* level = root->AddComponent<LevelContainer>();
     GameObject* configuration = GameObject::Create("Configuration", root->transform());
+    configuration->SetTag("LevelParameters");
     level->configurationContainer = configuration;
     level->levelParameters = configuration->AddComponent<LevelParametersScript>();
     level->eventManager = configuration->AddComponent<NodeEventManager>();
@@ -73,6 +75,10 @@ GameObject* BuildLevelObject(Transform* parent) {
     GameObject* events = GameObject::Create("Events", root->transform());
     events->SetTag("Events");
     level->eventsContainer = events;
+    // Built levels carry no tutorial steps; their sequencer stays inactive.
+    GameObject* tutorial = GameObject::Create("TutorialManager", root->transform());
+    tutorial->SetTag("TutorialManager");
+    tutorial->AddComponent<TutorialManager>();
     return root;
 }
 

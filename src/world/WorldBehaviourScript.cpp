@@ -6,6 +6,8 @@
 #include <numeric>
 #include <string>
 
+#include "core/ParameterManager.h"
+#include "core/PrefabManager.h"
 #include "core/SFXManager.h"
 #include "core/StaticStrings.h"
 #include "core/Utilities.h"
@@ -94,12 +96,23 @@ void WorldBehaviourScript::Awake() {
             NodeEventManager* runTime = NodeEventManager::For(eventObject);
             return !runTime || runTime->DoesEventObjectActivateSegmentId(eventObject, segmentId);
         };
+    LevelManager* levels = LevelManager::Instance();
+    const LevelManager::Level* level = levels->CurrentActiveLevel();
+    if (level) {
+        // Set either way, so a god-mode level never leaves it on for the next one.
+        ParameterManager::Instance()->SetGodMode(levels->IsGodModeEnabled());
+        ApplyLevelCategory(level->levelCategory);
+    } else {
+        Log::Error("Awake world couldn't find level to load?");
+    }
+    if (!gridSnappingCursor)
+        if (GameObject* cursor = PrefabManager::Instance()->gridSnappingCursor.Instantiate()) {
+            cursor->transform()->SetPosition({});
+            cursor->SetActive(false);
+            gridSnappingCursor = cursor;
+        }
 }
 
-void WorldBehaviourScript::Start() {
-    if (const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel())
-        ApplyLevelCategory(level->levelCategory);
-}
 
 void WorldBehaviourScript::SaveSimulationCameraValues(float posX, float posY, float posZ, float rotX, float rotY,
                                                       float rotZ, float size) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -391,14 +392,54 @@ public:
 
     // --- Level swap --------------------------------------------------------------------------------
 
-    // The level loader's report that the next campaign level is in beside the current one (its scene
-    // or its level object); the swap waits for the player to move on.
-    void PreloadComplete(bool /*firstLoad*/) { nextLevelPreloaded = true; }
+    // The level loader's report that a level object is in place: the first level (activated and set
+    // up at once) or the preloaded next one (kept hidden until the swap).
+    void PreloadComplete(bool firstLoad);
     bool nextLevelPreloaded = false;
 
+    // --- Lifecycle and level set-up ----------------------------------------------------------------
+
+    // Modifiers, parameters and tools, then the set-up for building, the description, the camera
+    // framing the whole level and the editing (or, on the main-menu level, the running) look.
+    void ActivateLevel(bool firstLoad);
+    // Anchors with ids, the per-level state, the tutorial, markers and world bounds.
+    void LevelFinishedLoading(bool startEventQueue);
+    void SetLayoutAnimationsEnabled(bool value);
+    // The children of parent with the tag; recursive: each child's own matches before the child.
+    static std::vector<GameObject*> FindTagInChildren(std::string_view tag, GameObject* parent, bool recursive);
+    // The direct child of parent with that name.
+    static GameObject* FindChildWithName(std::string_view name, GameObject* parent, bool recursive);
+    int CheckpointIdForTargetId(int checkpointId, int targetId) const;
+    void CalculateWorldBounds(bool useLocalPosition);
+    int32_t GetRightWorldBound() const { return worldBoundRight; }
+    // At the end of the frame: bounds from world positions, and the camera to the editing view.
+    void CalculateWorldBoundAfterEndOfFrame();
+    void LoadFromAutosaveSlot(bool fromTransition);
+    static void ActivateChildren(GameObject* go);
+    void UpdateLevelDescriptionUI();
+    void FinishedLoadingSandbox();
+    void ClearAllLevelForLoading(bool immediate);
+    void PrepareForNewLevel();
+    void LevelDescriptionDismissed();
+    // The exit button: leaving a tutorial level completes the tutorial.
+    void ExitingWorld();
+    // The orthographic size and position that show the whole level on a W x H screen.
+    static void FrameWholeLevel(int32_t worldBoundRight, float screenWidth, float screenHeight, float& size, Vector3& position);
+    // Drawing stops from outside (a panel opened); nothing is being drawn yet.
+    void ForceInterruptDrawing();
+    void WillTakeGIFSnapshot() {}
+    void HasTakenGIFSnapshot() {}
+    void KelvaTwitchEnabled() {}
+    void KelvaTwitchDisabled() {}
+    void KelvaTwitchNeedsPushStreamer() { m_kelvaTwitchNeedsPush = true; }
+
+    // Makes the state and the grid snapping cursor and gives the sky and lights the current level's
+    // category.
     void Awake() override;
-    // Gives the sky and lights the current level's category.
+    // Takes the level and sets it up, then the settings, the clipboard object and the listeners.
     void Start() override;
+    // "WorldDestroyed", and every listener of the controller withdrawn.
+    void OnDestroy() override;
     void FixedUpdate() override;
     void LateUpdate() override;
 
@@ -535,6 +576,14 @@ public:
 
 private:
     Routine StartSimulationWithDelay();
+    Routine PrepareForConstructionAtEndOfFrame();
+    Routine LoadSandboxShit();
+    Routine LoadIntroShit();
+    Routine BoundsAfterEndOfFrame();
+    void AddListeners();
+    void RemoveListeners();
+    // The default editing view: the whole level on the screen.
+    void FrameCameraOnWholeLevel();
     Routine ReturnToEditingAfterCameraMove();
     Routine StopRecordingAfterWin();
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);

@@ -509,8 +509,12 @@ TEST_F(LevelResourcesTest, AWonLevelPreloadsTheNextBesideIt) {
     LevelLoader::Instance()->LoadNextLevel();
     EXPECT_TRUE(cap.Contains(LogLevel::Info, "Loading JSON level with size "));
     EXPECT_TRUE(world->nextLevelPreloaded);
-    ASSERT_EQ(Levels().size(), 1u);
-    EXPECT_EQ(Levels()[0]->GetComponentInChildren<LevelParametersScript>(true)->budgetAvailable, 5000);
+    // The next level waits hidden beside the current one until the swap.
+    EXPECT_TRUE(Levels().empty());
+    GameObject* next = world->currentLevelGroup.get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(next->GetComponentInChildren<LevelParametersScript>(true)->budgetAvailable, 5000);
 
     // A scene level is loaded additively and reported once it is in.
     world->nextLevelPreloaded = false;

@@ -14,6 +14,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     uint32_t seed = 0;
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the engine's random generator");
     app.add_option("--scene", out.scene, "Start in this registered scene");
+    app.add_option("--level", out.level, "Play this catalogue level, or this level file");
     app.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
     app.add_flag("--pixels", out.pixels, "With --headless, render off screen even without --screenshot");
     std::string size;

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::string scene;
+    // A catalogue level name or a level file to play; empty: none.
+    std::string level;
     std::string screenshot;
     bool pixels = false;  // render off screen when headless even without a screenshot
     int width = 1280;

@@ -1,5 +1,8 @@
 #include "app/lib/AppRunner.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -18,6 +21,7 @@
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiRenderBridge.h"
 #include "engine/ui/UiTestScene.h"
+#include "levels/LevelManager.h"
 #include "levels/ShipCrossingTestScene.h"
 #include "levels/VehicleDriveTestScene.h"
 #include "progress/HistogramTestScene.h"
@@ -51,6 +55,11 @@ constexpr const char* kEmptyScene = "Empty";
 int AppRunner::Run() {
     // A scripted session that cannot be read is not worth starting.
     if (!options_.inputScript.empty() && !InputSystem::Instance().LoadScript(options_.inputScript)) return 2;
+    if (!options_.level.empty() && !game::LevelManager::Instance()->GetLevelByName(options_.level) &&
+        !FileSystem::IsFile(options_.level)) {
+        std::fprintf(stderr, "--level: '%s' is neither a catalogue level nor a level file\n", options_.level.c_str());
+        return 2;
+    }
     InputSystem::Instance().SetScreenSize(options_.width, options_.height);
     if (!options_.dataDir.empty()) AppPaths::SetDataRoot(options_.dataDir);
     AppPaths::EnsureFolders();
@@ -91,6 +100,21 @@ int AppRunner::Run() {
 }
 
 void AppRunner::StartFirstScene() {
+    if (!options_.level.empty()) {
+        // The world scene replaces this one at the end of the first frame.
+        SceneManager::LoadSceneNow(kEmptyScene, LoadSceneMode::Single);
+        game::LevelManager* levels = game::LevelManager::Instance();
+        if (levels->GetLevelByName(options_.level)) {
+            levels->LoadLevelByName(options_.level);
+        } else {
+            // A file is played as a workshop-style level read from its path.
+            const std::string name = std::filesystem::path(options_.level).stem().string();
+            levels->LoadLevelExplicit(game::LevelManager::Level(std::filesystem::absolute(options_.level).string(),
+                                                                game::LevelManager::LevelCategory::Other, name, "",
+                                                                game::LevelManager::FileType::WorkshopItem, ""));
+        }
+        return;
+    }
     std::string first = options_.scene.empty() ? kEmptyScene : options_.scene;
     if (!SceneManager::HasScene(first)) {
         Log::Error("Unknown scene '{}', starting in an empty scene", first);

@@ -57,7 +57,12 @@ void vert() {
 constexpr const char* kLitFrag = R"(
 in vec4 v_Color;
 in vec3 v_Light;
-void frag() { fragColor = vec4(v_Color.rgb * v_Light, v_Color.a); }
+// "_Contrast" below 1 fades towards grey, the building view's look of the scenery.
+void frag() {
+    vec3 c = v_Color.rgb * v_Light;
+    float grey = dot(c, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(vec3(grey * 0.8 + 0.15), c, clamp(_Contrast, 0.0, 1.0)), v_Color.a);
+}
 )";
 
 // Stress runs green, yellow, red; the colour-blind palette runs blue, white, orange instead.
@@ -163,7 +168,8 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
                        RenderQueue::Transparent));
     out.push_back(Make("Sprites/Default", kTexturedVert, kFadingFrag, {color, mainTex, alpha}, BlendMode::Alpha,
                        RenderQueue::Transparent));
-    out.push_back(Make("Lit/VertexColor", kLitVert, kLitFrag, {color}, BlendMode::Opaque, RenderQueue::Geometry));
+    out.push_back(Make("Lit/VertexColor", kLitVert, kLitFrag, {color, {"_Contrast", kFloat, {1, 0, 0, 0}}},
+                       BlendMode::Opaque, RenderQueue::Geometry));
     out.push_back(Make("Game/Bridge", kLitVert, kBridgeFrag,
                        {color, {"_Stress", kFloat, {0, 0, 0, 0}}, {"_Contrast", kFloat, {1, 0, 0, 0}},
                         {"_ColorBlind", kFloat, {0, 0, 0, 0}}, {"_Flash", kFloat, {0, 0, 0, 0}}},

@@ -662,4 +662,14 @@ void DesktopUIManager::OnGUI() {
     tabHandled_ = true;
 }
 
+void DesktopUIManager::ShowLevelDescription(const std::string& author, bool isSimulating) {
+    levelDescriptionAuthor = author;
+    levelDescriptionWhileSimulating = isSimulating;
+    if (GameObject* panel = levelDescriptionPanel.get()) panel->SetActive(true);
+}
+
+void DesktopUIManager::ShowNotificationBox(Static::UserNotification notification, bool /*autoHide*/) {
+    if (SettingsManager::Instance()->ShouldShowUserNotification(notification)) notificationsShown.push_back(notification);
+}
+
 }  // namespace vz::game

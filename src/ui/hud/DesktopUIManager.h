@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "core/Static.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -168,6 +172,24 @@ public:
     void HotkeySelectCableStrong() {}
     void HotkeySelectLineTracer() {}
     void HotkeyLineTracerFill() {}
+
+    // --- What the world asks when it sets a level up; kept until the panels show it -----------------
+    // Opens the level description; the author line shows when not empty.
+    void ShowLevelDescription(const std::string& author, bool isSimulating);
+    // The description's event-graph view; none until the panel has one.
+    GameObject* GetNodeEditor() const { return nullptr; }
+    void ResizeNodeEditorContainerCampaign(GameObject*, bool) {}
+    // Noted only while still due (not dismissed for good).
+    void ShowNotificationBox(Static::UserNotification notification, bool autoHide = false);
+    bool IsHydraulicControllerAvailable() const { return hydraulicToolEnabled; }
+    void SetHydraulicToolEnabled(bool value) { hydraulicToolEnabled = value; }
+    void LineTracerEnableTool(bool value) { lineTracerToolEnabled = value; }
+    void SetToolTipVisibilityOnToolWheel(bool) {}
+    std::string levelDescriptionAuthor;
+    bool levelDescriptionWhileSimulating = false;
+    bool hydraulicToolEnabled = false;
+    bool lineTracerToolEnabled = false;
+    std::vector<Static::UserNotification> notificationsShown;
 
     // What the key step did last frame, for tests and the developer scene.
     bool tabHandledThisFrame() const { return tabHandled_; }

@@ -17,6 +17,11 @@ public:
     Handle<DesktopUIManager> instance;
     // Written by the tutorial; nothing reads it.
     bool forceHideToolsContainer = false;
+    // What the world last told the HUD, kept until the HUD's panels show it.
+    bool tutorialMode = false;
+    std::string levelDescriptionTitle;
+    std::string levelDescriptionBudget;
+    std::string levelDescriptionMaterials;
 
     void Awake() override;
 
@@ -31,14 +36,14 @@ public:
     void ToggleTools(bool value);
     void ToggleUndo(bool value);
 
-    void EnableTutorialMode(bool) {}
+    void EnableTutorialMode(bool enabled) { tutorialMode = enabled; }
     void ResetDrawingTools() {}
     void AddDrawingTool(BrushType) {}
     void ButtonPressed(GameObject*, BrushType) {}
     void SetBudgetVisble(bool) {}
-    void SetLevelDescriptionTitle(const std::string&) {}
-    void SetLevelDescriptionBudget(const std::string&) {}
-    void SetLevelDescriptionMaterials(const std::string&) {}
+    void SetLevelDescriptionTitle(const std::string& text) { levelDescriptionTitle = text; }
+    void SetLevelDescriptionBudget(const std::string& text) { levelDescriptionBudget = text; }
+    void SetLevelDescriptionMaterials(const std::string& text) { levelDescriptionMaterials = text; }
     void ManualSelectSegment() {}
     void DisplayErrorBoxWithText(const std::string&) {}
     void DisplayNoMoreMoney() {}
