@@ -426,8 +426,9 @@ void UserProgressManager::OnApplicationQuit() {
     if (NeedsSaving()) PerformSaveFileWrite();
 }
 
+// No write here: the run's quit already made it, and a manager torn down with a test's engine must
+// not write wherever the data folder happens to point by then.
 void UserProgressManager::OnDestroy() {
-    if (NeedsSaving()) PerformSaveFileWrite();
     if (&ProgressStore::Current() == this) ProgressStore::SetCurrent(nullptr);
 }
 

@@ -43,6 +43,7 @@ public:
     void Update() override;
     // A pending write is made at quit.
     void OnApplicationQuit() override;
+    // Stops answering as the progress store.
     void OnDestroy() override;
 
     // --- Progress record ------------------------------------------------------------------------

@@ -13,7 +13,7 @@ protected:
         EngineTest::SetUp();
         AppPaths::SetDataRoot(temp.path());
     }
-    // The engine goes first: what its objects write as they go must still land in the test's folder.
+    // The engine goes first: anything its objects write as they go must land in the test's folder.
     void TearDown() override {
         EngineTest::TearDown();
         AppPaths::SetDataRoot({});
