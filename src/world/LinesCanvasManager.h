@@ -41,6 +41,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override { circleTween_.Kill(); }
     // Dashed lines that are shown crawl two texture lengths a second.
     void Update() override;
 

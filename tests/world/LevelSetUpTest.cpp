@@ -21,6 +21,8 @@
 #include "levels/ColoredFlagTarget.h"
 #include "levels/LevelManager.h"
 #include "levels/NumberItemFlag.h"
+#include "levels/TerrainComponent.h"
+#include "engine/time/Time.h"
 #include "levels/RecordingProgress.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "support/EngineFixture.h"
@@ -237,6 +239,79 @@ TEST_F(LevelSetUp, MissingLevelPartsAreLoggedAndTheWorldComesUpAsFarAsItCan) {
     ASSERT_EQ(world->_staticAnchors.size(), 1u);
     EXPECT_EQ(anchor->objectID, 1);
     EXPECT_EQ(anchor->depth, -11);  // truncated towards zero
+}
+
+// A hand-made level object with parameters and a layout holding one terrain piece at x 10.
+GameObject* HandMadeLevel(bool intro, bool sandbox) {
+    GameObject* level = GameObject::Create("Level");
+    level->SetTag("Level");
+    GameObject* parameters = GameObject::Create("Parameters", level->transform());
+    parameters->SetTag("LevelParameters");
+    auto* p = parameters->AddComponent<LevelParametersScript>();
+    p->isIntro = intro;
+    p->isSandbox = sandbox;
+    GameObject* layout = GameObject::Create("Layout", level->transform());
+    GameObject* terrain = GameObject::Create("Terrain", layout->transform());
+    terrain->AddComponent<TerrainComponent>();
+    terrain->transform()->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    GameObject* inactive = GameObject::Create("Child", level->transform());
+    inactive->SetActive(false);
+    return level;
+}
+
+TEST_F(LevelSetUp, TheMainMenuLevelRunsAtOnceAndTheSandboxWaitsForTheCreator) {
+    WorldBehaviourScript* world = Enter(Fixture("no_such_level.json"));
+    ASSERT_NE(world, nullptr);
+    auto props = std::make_shared<Material>("Lit/VertexColor");
+    world->propsMaterial = props;
+
+    // Main menu: full colour, the run starts at the end of the frame at the chosen speed.
+    int created = 0;
+    Messenger::AddListener(StaticStrings::WorldCreated, [&created] { ++created; });
+    GameObject* intro = HandMadeLevel(true, false);
+    world->timeScale = 2.0f;
+    world->PreloadComplete(true);
+    EXPECT_EQ(world->currentLevelGroup.get(), intro);
+    EXPECT_EQ(world->worldBoundRight, 22);
+    EXPECT_TRUE(intro->transform()->Find("Child")->gameObject()->activeSelf());  // children activated
+    EXPECT_FLOAT_EQ(props->GetFloat("_Contrast"), 1.0f);
+    EXPECT_FALSE(world->simulating);
+    EXPECT_EQ(created, 1);
+    Frames(1);
+    EXPECT_TRUE(world->simulating);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
+    Time::SetTimeScale(1.0f);
+    Destroy(intro);
+    Frames(1);
+
+    // Sandbox: creator mode, bars hidden, no set-up until the creator reports its layout.
+    world->simulating = false;
+    GameObject* sandbox = HandMadeLevel(false, true);
+    world->worldBoundRight = 0;
+    world->PreloadComplete(true);
+    EXPECT_TRUE(world->creatorModeActive);
+    EXPECT_EQ(world->worldBoundRight, 0);
+    EXPECT_EQ(created, 2);
+    world->FinishedLoadingSandbox();
+    EXPECT_EQ(world->currentLevelGroup.get(), sandbox);
+    EXPECT_EQ(world->worldBoundRight, 22);
+}
+
+TEST_F(LevelSetUp, APreloadedNextLevelWaitsHiddenBesideTheCurrentOne) {
+    WorldBehaviourScript* world = Enter(Fixture("no_clash.json"));
+    ASSERT_NE(world, nullptr);
+    GameObject* current = world->currentLevelGroup.get();
+    ASSERT_NE(current, nullptr);
+    GameObject* next = HandMadeLevel(false, false);
+    LogCapture log;
+    world->PreloadComplete(false);
+    EXPECT_EQ(world->currentLevelGroup.get(), next);
+    EXPECT_EQ(world->oldLevelGroup.get(), current);
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_TRUE(current->activeSelf());
+    EXPECT_TRUE(world->canPreload);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Preload finished"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(LevelSetUp, LeavingTheWorldSceneLeavesNoControllerListener) {
