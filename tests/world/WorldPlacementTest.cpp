@@ -237,3 +237,31 @@ TEST_F(WorldPlacement, AuxiliaryLinesByIndexIgnoreIndicesPastTheEnd) {
 
 }  // namespace
 }  // namespace vz::game::testing
+
+namespace vz::game::testing {
+namespace {
+
+TEST_F(WorldPlacement, ClearingForANewLevelRemovesTheBridgeAndTheRunsDebris) {
+    Bridge bridge = BuildBridge({{{{0.0f, 0.0f}, true}, {{2.0f, 0.0f}, true}, {{1.0f, 1.0f}}},
+                                 {{0, 2, Brush::BrushSegment}, {1, 2, Brush::BrushSegment}, {0, 1, Brush::BrushRoad}}});
+    Frames(1);
+    Handle<GameObject> debris(GameObject::Create("debris"));
+    world()->_brokenPieces.push_back(debris);
+    world()->simulating = true;
+    world()->pickupsCollected = 3;
+    Handle<AnchorBehaviourScript> levelAnchor(bridge.anchor(0));
+    world()->ClearAllLevelForLoading(true);
+    Frames(1);
+    EXPECT_FALSE(world()->simulating);
+    EXPECT_EQ(world()->pickupsCollected, 0);
+    EXPECT_TRUE(world()->_brokenPieces.empty());
+    EXPECT_FALSE(debris);
+    EXPECT_TRUE(world()->_staticAnchors.empty());
+    EXPECT_TRUE(world()->GetAllSimulationObjects(true, true).empty());
+    EXPECT_EQ(world()->GenerateUniqueObjectID(), 1);
+    // The level's own anchors belong to the level object; only the lists forget them.
+    EXPECT_TRUE(levelAnchor);
+}
+
+}  // namespace
+}  // namespace vz::game::testing
