@@ -50,7 +50,8 @@ Sint64 SinkSize(SDL_RWops* rw) {
 size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
 int SinkClose(SDL_RWops*) { return 0; }
 
-// A PNG's declared size, read from its header before anything is decoded; false for other formats.
+}  // namespace
+
 bool PngHeaderSize(std::span<const uint8_t> b, uint32_t& w, uint32_t& h) {
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
@@ -62,8 +63,6 @@ bool PngHeaderSize(std::span<const uint8_t> b, uint32_t& w, uint32_t& h) {
     h = be32(20);
     return true;
 }
-
-}  // namespace
 
 bool DecodeImage(std::span<const uint8_t> bytes, int maxSide, DecodedImage& out, std::string& error) {
     out = {};

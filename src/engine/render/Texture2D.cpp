@@ -156,6 +156,21 @@ bool Texture2D::LoadImage(std::span<const uint8_t> encoded) {
     return true;
 }
 
+bool Texture2D::LoadPNG(std::span<const uint8_t> encoded, int maxSide) {
+    uint32_t width = 0, height = 0;
+    if (!detail::PngHeaderSize(encoded, width, height)) {
+        Log::Error("Texture2D::LoadPNG: not a PNG picture");
+    } else if (width > static_cast<uint32_t>(std::min(maxSide, kMaxSize)) ||
+               height > static_cast<uint32_t>(std::min(maxSide, kMaxSize))) {
+        Log::Error("Texture2D::LoadPNG: declared size {}x{} is over {}", width, height, std::min(maxSide, kMaxSize));
+    } else {
+        return LoadImage(encoded);
+    }
+    Reinitialize(32, 32, TextureFormat::RGBA32);
+    FillMissingPattern();
+    return false;
+}
+
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     bool alpha = format_ == TextureFormat::RGBA32 || format_ == TextureFormat::Alpha8;
     return detail::EncodePng(width_, height_, GetPixels32(), alpha);

@@ -42,6 +42,9 @@ public:
     // Replaces size and pixels with a decoded PNG or JPEG. Bad bytes are logged and leave the
     // magenta-and-black "missing" pattern, so the fault shows on screen.
     bool LoadImage(std::span<const uint8_t> encoded);
+    // The same for pictures from outside the game (previews in the data folder): PNG only, and a
+    // declared size above maxSide on either side is refused before anything is decoded.
+    bool LoadPNG(std::span<const uint8_t> encoded, int maxSide = kMaxSize);
     // Rows top first, as PNG wants them; RGB24 and RGB565 encode without alpha.
     std::vector<uint8_t> EncodeToPNG() const;
 

@@ -86,6 +86,64 @@ TEST(Texture2DPng, EncodeThenLoadGivesThePixelsBack) {
     EXPECT_EQ(rgbBack.GetPixel32(1, 0), Color32(1, 2, 3, 255));
 }
 
+// A 1x1 24-bit bitmap: a format the general decoder knows but outside pictures may not use.
+std::vector<uint8_t> OnePixelBmp() {
+    std::vector<uint8_t> b(58, 0);
+    auto le32 = [&](size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    le32(2, 58);
+    le32(10, 54);
+    le32(14, 40);
+    le32(18, 1);
+    le32(22, 1);
+    b[26] = 1;
+    b[28] = 24;
+    b[54] = 255;  // one blue pixel, row padded to four bytes
+    return b;
+}
+
+TEST(Texture2DPng, OutsidePicturesArePngOnlyAndTheirDeclaredSizeIsCheckedFirst) {
+    Texture2D src(3, 2);
+    src.Fill({10, 20, 30, 255});
+    const std::vector<uint8_t> png = src.EncodeToPNG();
+    std::vector<uint8_t> huge = png;  // IHDR width and height at bytes 16 and 20: 20000 x 20000
+    for (size_t o : {size_t{16}, size_t{20}}) {
+        huge[o] = 0;
+        huge[o + 1] = 0;
+        huge[o + 2] = 0x4E;
+        huge[o + 3] = 0x20;
+    }
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int maxSide;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"png", png, Texture2D::kMaxSize, true},
+        {"png over the caller's limit", png, 2, false},
+        {"declared 20000 x 20000", huge, Texture2D::kMaxSize, false},
+        {"bitmap", OnePixelBmp(), Texture2D::kMaxSize, false},
+        {"empty", {}, Texture2D::kMaxSize, false},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        Texture2D t(1, 1);
+        EXPECT_EQ(t.LoadPNG(c.bytes, c.maxSide), c.loads) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(t.width(), 3) << c.what;
+        } else {
+            EXPECT_EQ(t.GetPixel32(0, 0), Color32(255, 0, 255, 255)) << c.what;
+        }
+    }
+    // The general decoder still reads the bitmap: the refusal is the outside-picture rule.
+    Texture2D general(1, 1);
+    EXPECT_TRUE(general.LoadImage(OnePixelBmp()));
+}
+
 TEST(Texture2DPng, BadBytesAndMissingFilesGiveTheMissingPattern) {
     LogCapture log;
     Texture2D t(2, 2);
