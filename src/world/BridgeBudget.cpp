@@ -67,7 +67,9 @@ int32_t BridgeBudget::TotalCost(const std::vector<GameObject*>& connectingObject
         auto* piece = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
         if (!piece) continue;
         Brush brush = BaseConnectingPiece::ObjectTypeToBrush(piece->objectType);
-        sum += WorldBehaviourScript::GetCostFor(brush, piece->startingDistance);
+        // A piece made after this frame's updates (by the tracer fill) has not measured itself yet.
+        const float length = piece->startingDistance > 0.0f ? piece->startingDistance : piece->GetLength();
+        sum += WorldBehaviourScript::GetCostFor(brush, length);
     }
     return Saturate(sum);
 }

@@ -50,9 +50,19 @@ public:
     // The point of the visible tracer line nearest to p within range and no farther than maxLength
     // from origin; none when no tracer line shows or none is near.
     virtual std::optional<Vector2> LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength);
+    // The HUD's tracer panel (defaults in BridgeFeedbackTracer.cpp): opened with all its tools or
+    // closed; the live measure hidden; the fill-length slider's range and value, and its value
+    // rounded to the tenth; the HUD's tracer clear, which drops the trace through the world.
+    virtual void ShowLineTracerPanel(bool show, bool allTools);
+    virtual void HideLiveMeasure();
+    virtual void SetLineTracerFillRange(float min, float max, float value);
+    virtual float LineTracerFillGetMax();
+    virtual void LineTracerClear(WorldBehaviourScript& world);
 
 private:
     Handle<WorldBehaviourScript> world_;
+    // The fill length when the scene has no slider.
+    float fillMaximum_ = 2.0f;
 };
 
 }  // namespace vz::game

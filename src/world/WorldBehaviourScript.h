@@ -222,6 +222,17 @@ public:
     BridgeFeedback& Feedback() const;
     void SetFeedback(std::shared_ptr<BridgeFeedback> feedback);
 
+    // --- Line tracer (WorldBehaviourScriptTracer.cpp) -----------------------------------------------
+
+    // On release of a trace: opens the tracer panel for a trace that may be joined, else drops it.
+    void FinishTracing();
+    void InterruptTracing();
+    // The nodes respaced for the fill length the slider shows.
+    void UpdateLineTracerMaxFillPreviewNodes();
+    // Fills the trace with the material chosen before, one piece every 0.02 s of game time, as one
+    // undo step; input is held meanwhile. Stops at a node that is refused, keeping what it built.
+    void LineTracerFill();
+
     // --- Drawing input (the least the graph needs of it) -------------------------------------------
     void InterruptDrawing();
     void DeselectAllObjects() {}
@@ -588,6 +599,7 @@ private:
     Routine StopRecordingAfterWin();
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
     Routine UpdateBudgetAfterEndOfFrameRoutine();
+    Routine LineTracerFillRoutine();
     bool IsIntroLevel() const;
     // The pieces of _segments of one type (wood or steel).
     int32_t AmountUsedOfType(int32_t objectType) const;
