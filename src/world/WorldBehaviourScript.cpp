@@ -271,36 +271,62 @@ std::vector<Handle<GameObject>>* WorldBehaviourScript::ListForBrush(BrushType br
     }
 }
 
+GameObject* WorldBehaviourScript::MakePiece(BrushType brush, Vector3 position, Quaternion rotation) {
+    std::vector<Handle<GameObject>>* list = ListForBrush(brush);
+    std::string_view templateName = PieceTemplates::TemplateNameForBrush(brush);
+    if (!list || templateName.empty()) return nullptr;
+    GameObject* go = TemplateRegistry::Instantiate(templateName, position, rotation, GetUserGroup()->transform());
+    if (go && !go->GetComponent<BaseConnectingPiece>()) {
+        DestroyImmediate(go);
+        return nullptr;
+    }
+    if (go) list->emplace_back(go);
+    return go;
+}
+
+// A road is made in place; every other piece places itself between its anchors.
+GameObject* WorldBehaviourScript::ConnectWithRoad(GameObject* anchorA, GameObject* anchorB) {
+    Vector2 a = BaseGamePiece::PlanePosition(anchorA);
+    Vector2 b = BaseGamePiece::PlanePosition(anchorB);
+    return MakePiece(Brush::BrushRoad, a + (b - a) / 2.0f, Quaternion::Euler(0.0f, 0.0f, BridgePlacementRules::RoadAngle(a, b)));
+}
+GameObject* WorldBehaviourScript::ConnectWithSegment() { return MakePiece(Brush::BrushSegment); }
+GameObject* WorldBehaviourScript::ConnectWithSegmentStrong() { return MakePiece(Brush::BrushSegmentStrong); }
+GameObject* WorldBehaviourScript::ConnectWithPiston() { return MakePiece(Brush::BrushPiston); }
+GameObject* WorldBehaviourScript::ConnectWithRope() { return MakePiece(Brush::BrushRope); }
+GameObject* WorldBehaviourScript::ConnectWithCableStrong() { return MakePiece(Brush::BrushCableStrong); }
+GameObject* WorldBehaviourScript::ConnectWithSuspensionSegment() { return MakePiece(Brush::BrushSuspensionSegment); }
+
+GameObject* WorldBehaviourScript::ConnectWithSuspension(bool fromUserProgress, bool createUndo) {
+    GameObject* go = MakePiece(Brush::BrushSuspension);
+    if (auto* arc = go ? go->GetComponent<SuspensionBehaviourScript>() : nullptr) {
+        arc->SetCreatingFromUserProgressLoad(fromUserProgress);
+        arc->SetCreateUndo(createUndo);
+    }
+    return go;
+}
+
 GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject* anchorB, BrushType thisBrushType,
                                                  bool createUndo, int32_t explicitID, bool fromUserProgress,
                                                  bool playSound) {
     if (!anchorA || !anchorB || anchorA == anchorB || !CanConnectWithBrush(anchorA, anchorB, thisBrushType)) return nullptr;
 
-    std::vector<Handle<GameObject>>* list = ListForBrush(thisBrushType);
-    std::string_view templateName = PieceTemplates::TemplateNameForBrush(thisBrushType);
     GameObject* go = nullptr;
-    if (list && !templateName.empty()) {
-        Vector3 position;
-        Quaternion rotation = Quaternion::identity();
-        // A road is made in place; every other piece places itself between its anchors.
-        if (thisBrushType == Brush::BrushRoad) {
-            Vector2 a = BaseGamePiece::PlanePosition(anchorA);
-            Vector2 b = BaseGamePiece::PlanePosition(anchorB);
-            position = a + (b - a) / 2.0f;
-            rotation = Quaternion::Euler(0.0f, 0.0f, BridgePlacementRules::RoadAngle(a, b));
-        }
-        go = TemplateRegistry::Instantiate(templateName, position, rotation, GetUserGroup()->transform());
+    switch (thisBrushType) {
+        case Brush::BrushRoad: go = ConnectWithRoad(anchorA, anchorB); break;
+        case Brush::BrushSegment: go = ConnectWithSegment(); break;
+        case Brush::BrushSegmentStrong: go = ConnectWithSegmentStrong(); break;
+        case Brush::BrushPiston: go = ConnectWithPiston(); break;
+        case Brush::BrushRope: go = ConnectWithRope(); break;
+        case Brush::BrushSuspension: go = ConnectWithSuspension(fromUserProgress, createUndo); break;
+        case Brush::BrushSuspensionSegment: go = ConnectWithSuspensionSegment(); break;
+        case Brush::BrushCableStrong: go = ConnectWithCableStrong(); break;
+        default: break;
     }
     auto* piece = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
     if (!piece) {
         Log::Error("ERROR! GameObject cannot be null");
-        if (go) DestroyImmediate(go);
         return nullptr;
-    }
-    list->emplace_back(go);
-    if (auto* arc = dynamic_cast<SuspensionBehaviourScript*>(piece)) {
-        arc->SetCreatingFromUserProgressLoad(fromUserProgress);
-        arc->SetCreateUndo(createUndo);
     }
     if (IsIntroLevel()) {
         go->transform()->SetLocalScale(kIntroScale);

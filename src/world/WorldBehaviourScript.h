@@ -11,6 +11,7 @@
 #include "core/Singleton.h"
 #include "core/Static.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Plane.h"
 #include "engine/render/Ray.h"
@@ -126,6 +127,17 @@ public:
     // refuses. Lengths, money and material limits are the callers' checks.
     GameObject* ConnectAnchors(GameObject* anchorA, GameObject* anchorB, BrushType thisBrushType, bool createUndo = false,
                                int32_t explicitID = -1, bool fromUserProgress = false, bool playSound = true);
+    // The bare piece of one material, listed, under the user group; null when its template is
+    // missing. Only ConnectAnchors calls them; the arc is told whether it comes from a load and
+    // whether its parts record undo.
+    GameObject* ConnectWithRoad(GameObject* anchorA, GameObject* anchorB);
+    GameObject* ConnectWithSegment();
+    GameObject* ConnectWithSegmentStrong();
+    GameObject* ConnectWithPiston();
+    GameObject* ConnectWithRope();
+    GameObject* ConnectWithCableStrong();
+    GameObject* ConnectWithSuspension(bool fromUserProgress, bool createUndo);
+    GameObject* ConnectWithSuspensionSegment();
     // At most one road and one piece of another material per pair of anchors; suspension arcs and
     // their segments between the pair do not count.
     bool CanConnectWithBrush(GameObject* anchorA, GameObject* anchorB, BrushType thisBrush) const;
@@ -600,6 +612,7 @@ private:
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
     Routine UpdateBudgetAfterEndOfFrameRoutine();
     Routine LineTracerFillRoutine();
+    GameObject* MakePiece(BrushType brush, Vector3 position = {}, Quaternion rotation = Quaternion::identity());
     bool IsIntroLevel() const;
     // The pieces of _segments of one type (wood or steel).
     int32_t AmountUsedOfType(int32_t objectType) const;
