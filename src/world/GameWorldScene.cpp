@@ -20,6 +20,7 @@
 #include "levels/LevelLoader.h"
 #include "levels/LevelManager.h"
 #include "levels/LightingManager.h"
+#include "ui/hud/DesktopUIManagerBuilder.h"
 #include "world/PlacementGrid.h"
 #include "world/WorldBehaviourScript.h"
 
@@ -130,6 +131,9 @@ void GameWorldScene::Build() {
     world->gridObject = MakeGrid(*world);
     world->deleteBoxGameObject = MakeDeleteBox();
     controller->SetActive(true);
+    // After the controller, which the HUD asks for when it starts; before the level, so the HUD
+    // facade the level's set-up reaches finds it.
+    DesktopUIManagerBuilder::Build();
 
     LevelManager* levels = LevelManager::Instance();
     const LevelManager::Level* level = levels->CurrentActiveLevel();
