@@ -38,6 +38,7 @@
 #include "levels/LevelParametersScript.h"
 #include "world/BridgeBudget.h"
 #include "world/BridgeFeedback.h"
+#include "ui/hud/UIManager.h"
 #include "world/BridgeGraphEditor.h"
 #include "world/BridgePlacementRules.h"
 #include "ui/ScriptLocalization.h"
@@ -650,6 +651,8 @@ void WorldBehaviourScript::LateUpdate() {
     while (liveStressValues.size() > static_cast<size_t>(kLiveStressFrames)) liveStressValues.pop_front();
     float sum = std::accumulate(liveStressValues.begin(), liveStressValues.end(), 0.0f);
     liveStressGaugeValue_ = sum / static_cast<float>(liveStressValues.size());
+    // Only a run has stress to show; while building the gauge keeps what the HUD reset it to.
+    if (simulating) UIManager::Instance()->SetHighestStress(liveStressGaugeValue_);
 }
 
 void WorldBehaviourScript::JointWasBroken(GameObject* go, float force) {

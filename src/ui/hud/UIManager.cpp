@@ -34,6 +34,10 @@ void UIManager::ToggleStartStop(bool value) {
     if (instance) instance->ToggleStartStop(value);
 }
 
+void UIManager::SetHighestStress(float value) {
+    if (instance) instance->SetHighestStress(value);
+}
+
 void UIManager::ToggleTools(bool value) {
     if (instance) instance->ToggleTools(value);
 }

@@ -33,6 +33,7 @@ public:
     void ResetToDefaults();
     void ShowInGame();
     void ToggleStartStop(bool value);
+    void SetHighestStress(float value);
     void ToggleTools(bool value);
     void ToggleUndo(bool value);
 
