@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/time/Time.h"
@@ -41,6 +42,7 @@
 #include "ui/hud/UIManager.h"
 #include "world/BridgeGraphEditor.h"
 #include "world/BridgePlacementRules.h"
+#include "world/LinesCanvasManager.h"
 #include "ui/ScriptLocalization.h"
 
 namespace vz::game {
@@ -54,7 +56,6 @@ constexpr float kAnchorZ = -11.0f;
 constexpr Vector3 kIntroScale{1.0f, 1.0f, 0.4f};
 constexpr int32_t kLiveStressFrames = 5;
 constexpr const char* kStartRoutine = "StartSimulationWithDelay";
-constexpr const char* kEditingRoutine = "ReturnToEditingAfterCameraMove";
 constexpr const char* kStopRecordingRoutine = "StopRecordingAfterWin";
 
 // The level's event run-time, when the world has one.
@@ -569,7 +570,6 @@ void WorldBehaviourScript::StartSimulation() {
     maxStress = -1.0f;
     Time::SetTimeScale(1.0f);
     simulationState = SimulationState::Unknown;
-    StopCoroutine(kEditingRoutine);
     Messenger::Broadcast(StaticStrings::PrepareForSimulation);
     PrepareForSimulation();
     if (NodeEventManager* runTime = EventRunTime()) runTime->PrepareForSimulation();
@@ -577,8 +577,10 @@ void WorldBehaviourScript::StartSimulation() {
         Log::Info("already simulating!");
         return;
     }
+    AnimateCameraToSimulationMode(cameraChangeDuration);
     simulating = true;
     runJudged_ = false;
+    LinesCanvasManager::Instance()->LineTracerSetVisibilityForSimulation(false);
     StopCoroutine(kStopRecordingRoutine);
     StartCoroutine(kStartRoutine, StartSimulationWithDelay());
     if (stressShowing) EnableStressColors(true);
@@ -600,17 +602,18 @@ Routine WorldBehaviourScript::StartSimulationWithDelay() {
     if (NodeEventManager* runTime = EventRunTime()) runTime->StartEventQueue();
 }
 
-// The editing view's camera move ends with the bridge back at its editing depths.
-Routine WorldBehaviourScript::ReturnToEditingAfterCameraMove() {
-    co_await Wait::Seconds(cameraChangeDuration);
-    if (!simulating) PrepareForEditing();
-}
-
-void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCameraValues*/) {
+void WorldBehaviourScript::StopSimulation(bool resetPositions, bool saveCameraValues) {
     // A stop within the camera move must not let the pieces start afterwards.
     StopCoroutine(kStartRoutine);
     StopCoroutine(kStopRecordingRoutine);
     Time::SetTimeScale(1.0f);
+    // The next run opens on the view the player last had, presets included.
+    if (Camera* camera = Camera::main(); camera && saveCameraValues) {
+        const Vector3 pos = camera->transform()->position();
+        const Vector3 rot = camera->transform()->eulerAngles();
+        SaveSimulationCameraValues(pos.x, pos.y, pos.z, rot.x, rot.y, rot.z, camera->orthographicSize());
+    }
+    if (resetPositions) AnimateCameraToEditingMode(false, cameraChangeDuration);
     std::vector<GameObject*> order = GetAllSimulationObjects(true, false);
     for (GameObject* go : order)
         if (BaseGamePiece* piece = PieceOf(go)) piece->StopSimulation();
@@ -628,7 +631,6 @@ void WorldBehaviourScript::StopSimulation(bool resetPositions, bool /*saveCamera
     Messenger::Broadcast(StaticStrings::StopRecording);
     Messenger::Broadcast(StaticStrings::Stop);
     Messenger::Broadcast(StaticStrings::TransitionToConstructionMusic);
-    if (resetPositions) StartCoroutine(kEditingRoutine, ReturnToEditingAfterCameraMove());
 }
 
 void WorldBehaviourScript::SetHighestStress(float value) {

@@ -35,6 +35,7 @@ class TutorialManager;
 class BridgeBudget;
 class BridgeFeedback;
 class BridgeGraphEditor;
+class CameraViews;
 class UndoQueueBehaviourScript;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
@@ -341,6 +342,28 @@ public:
     void SaveSimulationCameraValues(float posX, float posY, float posZ, float rotX, float rotY, float rotZ, float size);
     bool HasSavedSimulationCamera() const;
 
+    // --- Camera views (see CameraViews) ------------------------------------------------------------
+
+    void PerformCameraMovement(Vector3 pos, Vector3 rot, float ortSize, float duration);
+    // Saves the editing view, tilts to the stored run view (else the main-menu level's, else the
+    // default one) and fades to colour.
+    void AnimateCameraToSimulationMode(float duration);
+    // Back to the saved editing view, or the default framing when asked or none is saved; fades to
+    // grey in 0.2 s. The offset is accepted and not used.
+    void AnimateCameraToEditingMode(bool defaultPosition, float duration, float yOffsetpercentage = 0.0f);
+    // A flat view at the point; the camera state stays as it is.
+    void AnimateEditorCameraTo(Vector2 pos, float ortSize, float duration);
+    // One of the run's three views; nothing while no run is going on.
+    void SetCameraPreset(Static::CameraPreset preset);
+    // A camera move has arrived: when it arrived in the editing view, the grid, the pieces' editing
+    // forms and the line tracer come back.
+    void FinishedCameraMove();
+    // The end of a move: starts and stops are taken again.
+    void EnabledCameraMove() { cameraAnimating = false; }
+    bool IsCameraAnimating() const { return cameraAnimating; }
+    void AnimateConstrastOfEditorRoutine(float duration);
+    void AnimateConstrastOfSimulatorRoutine(float duration);
+
     // Keeps the highest stress reported in the current physics step.
     void SetHighestStress(float value);
     // A piece broke: records the force and lays out its two debris halves.
@@ -607,7 +630,6 @@ private:
     void RemoveListeners();
     // The default editing view: the whole level on the screen.
     void FrameCameraOnWholeLevel();
-    Routine ReturnToEditingAfterCameraMove();
     Routine StopRecordingAfterWin();
     std::vector<Handle<GameObject>>* ListForBrush(BrushType brush);
     Routine UpdateBudgetAfterEndOfFrameRoutine();
@@ -619,6 +641,7 @@ private:
     // A new piece hides the moving handle of an arc its first (else second) anchor belongs to.
     void HideArcHandleAt(BrushType brush, GameObject* anchorA, GameObject* anchorB);
     BridgeGraphEditor& Editor();
+    CameraViews& Views();
 
     // The piece component of each element in list order, as the id scan last found it.
     struct PieceLookup {
@@ -629,6 +652,7 @@ private:
     mutable std::shared_ptr<BridgeFeedback> feedback_;
     mutable std::unique_ptr<BridgeBudget> budget_;
     std::unique_ptr<BridgeGraphEditor> editor_;
+    std::unique_ptr<CameraViews> cameraViews_;
 
     float liveStressGaugeValue_ = 0.0f;
     // The physics step whose reports highestStress holds, so a step's first report starts afresh

@@ -18,6 +18,7 @@
 #include "world/BridgeFeedback.h"
 #include "world/BridgeGraphEditor.h"
 #include "world/BridgePlacementRules.h"
+#include "world/CameraViews.h"
 #include "world/UndoQueueBehaviourScript.h"
 #include "world/WorldBehaviourScript.h"
 

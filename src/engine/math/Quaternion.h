@@ -19,6 +19,9 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
     Vector3 eulerAngles() const;
 
+    // The rotation t of the way from a to b along the shorter arc; t is clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+
     Quaternion normalized() const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion operator*(const Quaternion& o) const {
