@@ -124,8 +124,8 @@ TEST_F(Runs, TrussGetsBodiesAndReturnsToItsBuildPositions) {
     EXPECT_EQ(Box2D().GetBodyCount(), 1 + 2 + pickAreas);
     EXPECT_TRUE(FindObjectsOfType<Rigidbody2D>(true).empty());
 
-    // The camera's move back ends in the editing depths.
-    Frames(15);
+    // The camera's move back (0.2 s, then 0.1 s to its finish) ends in the editing depths.
+    Frames(20);
     for (const auto& a : b.anchors) EXPECT_EQ(a->transform()->position().z, -11.0f);
     for (const auto& p : b.pieces) EXPECT_EQ(p->transform()->position().z, -10.0f);
     for (size_t i = 0; i < b.anchors.size(); ++i) EXPECT_EQ(b.anchor(i)->transform()->position(), built[i].position);
