@@ -52,10 +52,10 @@ float CameraViews::IntroViewSize(float playModeCameraSize, int screenWidth, int 
 }
 
 CameraViews::Pose CameraViews::DefaultEditingView(int32_t worldBoundRight, int screenWidth, int screenHeight) {
-    Pose pose;
-    WorldBehaviourScript::FrameWholeLevel(worldBoundRight, static_cast<float>(screenWidth),
-                                          static_cast<float>(screenHeight), pose.size, pose.position);
-    return pose;
+    // Lifted by 0.2 of the size: the camera returns a little lower than the level set-up framed it.
+    const float right = static_cast<float>(worldBoundRight);
+    const float size = right * 0.5f / Aspect(screenWidth, screenHeight);
+    return {{(right - 12.0f) * 0.5f, size - 5.0f + 0.1f - size * 0.2f, kEditingViewZ}, {}, size};
 }
 
 CameraViews::Pose CameraViews::PresetView(Static::CameraPreset preset, const LevelFrame& level, int screenWidth,
