@@ -2,6 +2,7 @@
 
 #include "core/Utilities.h"
 #include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Tween.h"
 
 namespace vz::game {
@@ -15,6 +16,16 @@ LightingManager::LightSetting Lights(Category theme, const char* main, const cha
 }
 
 }  // namespace
+
+LightingManager::SceneLights LightingManager::MakeSceneLights() {
+    GameObject* sun = GameObject::Create("Main Light");
+    sun->transform()->SetLocalEulerAngles({35, -30, 0});
+    auto* mainLight = sun->AddComponent<Light>();
+    mainLight->SetShadows(true);
+    GameObject* fill = GameObject::Create("Fill Light");
+    fill->transform()->SetLocalEulerAngles({-20, 45, 0});
+    return {mainLight, fill->AddComponent<Light>()};
+}
 
 std::vector<LightingManager::LightSetting> LightingManager::DefaultSettings() {
     return {

@@ -46,6 +46,14 @@ public:
     // The light table in the same order as the sky table.
     static std::vector<LightSetting> DefaultSettings();
 
+    // Creates a scene's "Main Light" (casting shadows) and "Fill Light" at the angles the levels are
+    // lit from, for the scene to hand to its LightingManager.
+    struct SceneLights {
+        Light* main;
+        Light* fill;
+    };
+    static SceneLights MakeSceneLights();
+
 private:
     void AnimateLight(Light* light, Color color, float intensity, float duration);
 };

@@ -187,11 +187,7 @@ Routine StatsManager::DownloadRoutine(Download what) {
     request.maxBodyBytes = kMaxReplyBytes;
     HttpClient client;
     HttpHandle handle = client.Send(std::move(request));
-    while (!handle.IsDone()) {
-        client.Poll();
-        if (handle.IsDone()) break;
-        co_await Wait::NextFrame();
-    }
+    co_await client.Await(handle);
     const HttpResponse& reply = handle.Result();
     if (!reply.IsSuccess()) {
         Log::Error("{} failed: {}", name, reply.error);

@@ -163,11 +163,7 @@ Routine VuzazevOverlay::StartWebRequestWithForm(std::string url, std::optional<W
         for (auto& [name, value] : *headers) request.AddHeader(name, value);
     HttpClient client;
     HttpHandle handle = client.Send(std::move(request));
-    while (!handle.IsDone()) {
-        client.Poll();
-        if (handle.IsDone()) break;
-        co_await Wait::NextFrame();
-    }
+    co_await client.Await(handle);
     const HttpResponse& reply = handle.Result();
     // Replies carry tokens and user data, and addresses carry them in their query: neither is logged.
     const std::string where = Platform::DescribeURL(url);

@@ -99,13 +99,7 @@ void GameWorldScene::EnsureRegistered() {
 void GameWorldScene::Build() {
     RenderSettings::Reset();
     Camera* camera = MakeCamera();
-    GameObject* sun = GameObject::Create("Main Light");
-    sun->transform()->SetLocalEulerAngles({35, -30, 0});
-    auto* mainLight = sun->AddComponent<Light>();
-    mainLight->SetShadows(true);
-    GameObject* fill = GameObject::Create("Fill Light");
-    fill->transform()->SetLocalEulerAngles({-20, 45, 0});
-    auto* fillLight = fill->AddComponent<Light>();
+    const auto [mainLight, fillLight] = LightingManager::MakeSceneLights();
 
     auto skyMaterial = std::make_shared<Material>("Game/SkyGradient");
     GameObject* ambience = GameObject::Create("Ambience");

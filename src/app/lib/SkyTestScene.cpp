@@ -138,13 +138,7 @@ void Build(Theme theme, const char* name) {
     skyMesh->SetUV(uv);
     GameObject* quad = FlatShapes::MeshChild(nullptr, "Sky", skyMesh, skyMaterial, {kCameraPos.x, kCameraPos.y, 60.0f});
 
-    GameObject* sun = GameObject::Create("Main Light");
-    sun->transform()->SetLocalEulerAngles({35, -30, 0});
-    auto* mainLight = sun->AddComponent<Light>();
-    mainLight->SetShadows(true);
-    GameObject* fill = GameObject::Create("Fill Light");
-    fill->transform()->SetLocalEulerAngles({-20, 45, 0});
-    auto* fillLight = fill->AddComponent<Light>();
+    const auto [mainLight, fillLight] = game::LightingManager::MakeSceneLights();
 
     BuildLevel(theme);
 

@@ -439,6 +439,14 @@ void HttpClient::Poll() {
     }
 }
 
+Routine HttpClient::Await(const HttpHandle& handle) {
+    while (!handle.IsDone()) {
+        Poll();
+        if (handle.IsDone()) break;
+        co_await Wait::NextFrame();
+    }
+}
+
 std::size_t HttpClient::ActiveCount() const { return impl_->active.size(); }
 
 void HttpClient::Abort(HttpTransfer& transfer) {

@@ -7,6 +7,7 @@
 #include "engine/net/HttpHandle.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/time/Routine.h"
 
 namespace vz {
 
@@ -35,6 +36,11 @@ public:
     // Moves every transfer along as far as it can go without waiting, then runs the
     // completion callbacks of the ones that ended.
     void Poll();
+
+    // Polls once a frame until the handle's transfer ends, so a routine can wait for its reply with
+    // `co_await client.Await(handle)`; a transfer that is already done costs no frame. The client and
+    // the handle must outlive the wait.
+    Routine Await(const HttpHandle& handle);
 
     std::size_t ActiveCount() const;
 
