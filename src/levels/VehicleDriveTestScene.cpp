@@ -33,13 +33,9 @@ public:
 void Build(Scene&) {
     RenderSettings::Reset();
     RenderSettings::SetAmbientLight(Color(0.5f, 0.5f, 0.55f));
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(3.2f);
+    auto* cam = Camera::CreateMain(3.2f);
     cam->SetBackgroundColor(Color(0.62f, 0.78f, 0.93f));
-    camGo->transform()->SetLocalEulerAngles({12, -14, 0});
-    camGo->transform()->SetPosition(Vector3{1.5f, 1.2f, 0} - camGo->transform()->forward() * 30.0f);
+    cam->Aim({12, -14, 0}, Vector3{1.5f, 1.2f, 0}, 30.0f);
     GameObject* sunGo = GameObject::Create("Sun");
     sunGo->transform()->SetLocalEulerAngles({40, 30, 0});
     auto* sun = sunGo->AddComponent<Light>();

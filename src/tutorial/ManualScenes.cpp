@@ -27,12 +27,9 @@ using Brush = WorldBehaviourScript::BrushType;
 void Camera2D(Vector2 centre, float size) {
     RenderSettings::Reset();
     RenderSettings::SetAmbientLight(Color(0.55f, 0.55f, 0.6f));
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(size);
+    auto* cam = Camera::CreateMain(size);
     cam->SetBackgroundColor(Color(0.66f, 0.78f, 0.90f));
-    camGo->transform()->SetPosition({centre.x, centre.y, -30.0f});
+    cam->transform()->SetPosition({centre.x, centre.y, -30.0f});
     GameObject* sunGo = GameObject::Create("Sun");
     sunGo->transform()->SetLocalEulerAngles({40, 30, 0});
     auto* sun = sunGo->AddComponent<Light>();

@@ -23,12 +23,9 @@ public:
 
 void Build(Scene&) {
     RenderSettings::Reset();
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.0f);
+    auto* cam = Camera::CreateMain(5.0f);
     cam->SetBackgroundColor(Color(0.13f, 0.29f, 0.52f));
-    camGo->transform()->SetPosition({1.5f, 1.0f, -30.0f});
+    cam->transform()->SetPosition({1.5f, 1.0f, -30.0f});
 
     const BlueprintPrefabManager& b = *BlueprintPrefabManager::Instance();
     struct Placed {

@@ -37,12 +37,9 @@ LevelConfig Layout(int index) {
 void BuildLevelTestScene(int index) {
     RenderSettings::Reset();
     game::PrefabManager::Instance();
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(8.0f);
+    auto* cam = Camera::CreateMain(8.0f);
     cam->SetFarClipPlane(200.0f);
-    camGo->transform()->SetPosition({8.0f, 1.0f, -30.0f});
+    cam->transform()->SetPosition({8.0f, 1.0f, -30.0f});
     GameObject* sun = GameObject::Create("Main Light");
     sun->transform()->SetLocalEulerAngles({35, -30, 0});
     sun->AddComponent<Light>();

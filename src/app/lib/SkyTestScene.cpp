@@ -121,12 +121,9 @@ void Build(Theme theme, const char* name) {
     RenderSettings::Reset();
     game::CloudTemplates::EnsureRegistered();
 
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(kCameraSize);
+    auto* cam = Camera::CreateMain(kCameraSize);
     cam->SetFarClipPlane(200.0f);
-    camGo->transform()->SetPosition(kCameraPos);
+    cam->transform()->SetPosition(kCameraPos);
 
     // The backdrop fills the view exactly, so its gradient runs from the top of the picture to the bottom.
     const float h = kCameraSize * 2.0f, w = h * 3.0f;

@@ -63,12 +63,9 @@ public:
 };
 
 void Build(Scene&) {
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(3.0f);
+    auto* cam = Camera::CreateMain(3.0f);
     cam->SetBackgroundColor(Color(0.16f, 0.2f, 0.26f));
-    camGo->transform()->SetPosition({0, 0, -30});
+    cam->transform()->SetPosition({0, 0, -30});
     GameObject::Create("Light")->AddComponent<Light>()->SetIntensity(0.8f);
 
     GameObject* gridGo = GameObject::Create("Grid");

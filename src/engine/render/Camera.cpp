@@ -38,6 +38,19 @@ Camera* Camera::main() {
     return first;
 }
 
+Camera* Camera::CreateMain(float orthographicSize) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetOrthographicSize(orthographicSize);
+    return camera;
+}
+
+void Camera::Aim(Vector3 eulerAngles, Vector3 target, float distance) {
+    transform()->SetLocalEulerAngles(eulerAngles);
+    transform()->SetPosition(target - transform()->forward() * distance);
+}
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (Camera* c : Registry())

@@ -32,6 +32,11 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, by depth.
     static std::vector<Camera*> allCameras();
+    // A new "Main Camera" object tagged "MainCamera", so main() finds it, with this orthographic size.
+    static Camera* CreateMain(float orthographicSize);
+
+    // Turns the camera to `eulerAngles` and places it `distance` back from `target` along its view.
+    void Aim(Vector3 eulerAngles, Vector3 target, float distance);
 
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool v) { orthographic_ = v; }

@@ -98,13 +98,9 @@ void Build(Scene&) {
     RenderSettings::ambientOcclusion().enabled = true;
     RenderSettings::SetAmbientLight(Color(0.45f, 0.45f, 0.5f));
 
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.0f);
+    auto* cam = Camera::CreateMain(5.0f);
     cam->SetBackgroundColor(Color(0.55f, 0.72f, 0.9f));
-    camGo->transform()->SetLocalEulerAngles({20, -20, 0});
-    camGo->transform()->SetPosition(Vector3{0, 0.5f, 1.5f} - camGo->transform()->forward() * 20.0f);
+    cam->Aim({20, -20, 0}, Vector3{0, 0.5f, 1.5f}, 20.0f);
 
     GameObject* lightGo = GameObject::Create("Sun");
     lightGo->transform()->SetLocalEulerAngles({35, 25, 0});
