@@ -240,6 +240,10 @@ void DesktopUIManager::StopPressed() {
     SetActive(buttonPause, false);
     Time::SetTimeScale(1.0f);
     world_->StopSimulation(true, true);
+    ShowBuildingLayout();
+}
+
+void DesktopUIManager::ShowBuildingLayout() {
     SetActive(levelFailedPanel, false);
     SetActive(levelCompletePanel, false);
     if (OptionsDropdownButton* view = DropdownOf(optionPointOfView)) view->Collapse();
@@ -254,12 +258,7 @@ void DesktopUIManager::ImplicitStopFromLoading() {
     SetActive(buttonStart, true);
     SetActive(buttonStop, false);
     SetActive(buttonPause, false);
-    SetActive(levelFailedPanel, false);
-    SetActive(levelCompletePanel, false);
-    if (OptionsDropdownButton* view = DropdownOf(optionPointOfView)) view->Collapse();
-    SetInteractable(optionPointOfView, false);
-    SlideInBuildBar(kBarSlideDuration);
-    if (liveStressIndicator) liveStressIndicator->AnimateOut();
+    ShowBuildingLayout();
     SetActive(topBar, true);
     SetActive(bottomBar, true);
 }

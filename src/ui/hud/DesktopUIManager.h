@@ -307,6 +307,9 @@ private:
     void PauseFromCycle();
     void ApplySpeedStep();
     void RunEscapeCascade();
+    // What a stop puts back for building: no result panel, the view choice closed, the build bar in
+    // and the live stress indicator out.
+    void ShowBuildingLayout();
     // The digit, speed, flip and level-info chain of the key step; true when the frame stops here.
     bool RunToolKeyChain();
     template <typename Visit>
