@@ -18,13 +18,9 @@ LightingManager::LightSetting Lights(Category theme, const char* main, const cha
 }  // namespace
 
 LightingManager::SceneLights LightingManager::MakeSceneLights() {
-    GameObject* sun = GameObject::Create("Main Light");
-    sun->transform()->SetLocalEulerAngles({35, -30, 0});
-    auto* mainLight = sun->AddComponent<Light>();
+    auto* mainLight = Light::Create("Main Light", {35, -30, 0});
     mainLight->SetShadows(true);
-    GameObject* fill = GameObject::Create("Fill Light");
-    fill->transform()->SetLocalEulerAngles({-20, 45, 0});
-    return {mainLight, fill->AddComponent<Light>()};
+    return {mainLight, Light::Create("Fill Light", {-20, 45, 0})};
 }
 
 std::vector<LightingManager::LightSetting> LightingManager::DefaultSettings() {

@@ -48,9 +48,7 @@ void Build(Scene&) {
     cam->SetBackgroundColor(Color(0.62f, 0.78f, 0.93f));
     cam->Aim({22, -18, 0}, Vector3{0, 1.0f, 0}, 30.0f);
 
-    GameObject* sunGo = GameObject::Create("Sun");
-    sunGo->transform()->SetLocalEulerAngles({40, 30, 0});
-    auto* sun = sunGo->AddComponent<Light>();
+    auto* sun = Light::Create("Sun", {40, 30, 0});
     sun->SetColor(Color(1.0f, 0.97f, 0.9f));
     sun->SetIntensity(0.75f);
 

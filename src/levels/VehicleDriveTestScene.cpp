@@ -36,9 +36,7 @@ void Build(Scene&) {
     auto* cam = Camera::CreateMain(3.2f);
     cam->SetBackgroundColor(Color(0.62f, 0.78f, 0.93f));
     cam->Aim({12, -14, 0}, Vector3{1.5f, 1.2f, 0}, 30.0f);
-    GameObject* sunGo = GameObject::Create("Sun");
-    sunGo->transform()->SetLocalEulerAngles({40, 30, 0});
-    auto* sun = sunGo->AddComponent<Light>();
+    auto* sun = Light::Create("Sun", {40, 30, 0});
     sun->SetIntensity(0.75f);
 
     std::vector<Mesh> parts;

@@ -30,9 +30,7 @@ void Camera2D(Vector2 centre, float size) {
     auto* cam = Camera::CreateMain(size);
     cam->SetBackgroundColor(Color(0.66f, 0.78f, 0.90f));
     cam->transform()->SetPosition({centre.x, centre.y, -30.0f});
-    GameObject* sunGo = GameObject::Create("Sun");
-    sunGo->transform()->SetLocalEulerAngles({40, 30, 0});
-    auto* sun = sunGo->AddComponent<Light>();
+    auto* sun = Light::Create("Sun", {40, 30, 0});
     sun->SetColor(Color(1.0f, 0.97f, 0.9f));
     sun->SetIntensity(0.7f);
 }

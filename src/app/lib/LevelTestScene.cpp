@@ -40,9 +40,7 @@ void BuildLevelTestScene(int index) {
     auto* cam = Camera::CreateMain(8.0f);
     cam->SetFarClipPlane(200.0f);
     cam->transform()->SetPosition({8.0f, 1.0f, -30.0f});
-    GameObject* sun = GameObject::Create("Main Light");
-    sun->transform()->SetLocalEulerAngles({35, -30, 0});
-    sun->AddComponent<Light>();
+    Light::Create("Main Light", {35, -30, 0});
     game::LevelLoader::Instance()->LoadFromLevelConfig(Layout(index), false, false);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 
@@ -22,6 +23,12 @@ Light::~Light() {
 }
 
 Vector3 Light::direction() const { return transform()->forward(); }
+
+Light* Light::Create(std::string name, Vector3 eulerAngles) {
+    GameObject* go = GameObject::Create(std::move(name));
+    go->transform()->SetLocalEulerAngles(eulerAngles);
+    return go->AddComponent<Light>();
+}
 
 std::vector<Light*> Light::activeLights() {
     std::vector<Light*> out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -29,6 +30,8 @@ public:
 
     // Enabled lights on active objects, in creation order, at most kMaxLights.
     static std::vector<Light*> activeLights();
+    // A new object of this name carrying a light, turned to shine along `eulerAngles`.
+    static Light* Create(std::string name, Vector3 eulerAngles);
 
 private:
     Color color_ = Color::white();

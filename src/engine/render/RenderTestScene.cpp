@@ -102,9 +102,7 @@ void Build(Scene&) {
     cam->SetBackgroundColor(Color(0.55f, 0.72f, 0.9f));
     cam->Aim({20, -20, 0}, Vector3{0, 0.5f, 1.5f}, 20.0f);
 
-    GameObject* lightGo = GameObject::Create("Sun");
-    lightGo->transform()->SetLocalEulerAngles({35, 25, 0});
-    auto* sun = lightGo->AddComponent<Light>();
+    auto* sun = Light::Create("Sun", {35, 25, 0});
     sun->SetColor(Color(1.0f, 0.96f, 0.88f));
     sun->SetIntensity(0.8f);
     sun->SetShadows(true);
