@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "levels/BackgroundManager.h"
+#include "levels/CloudManager.h"
+#include "levels/CloudTemplates.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelManager.h"
 #include "levels/LightingManager.h"
@@ -109,6 +111,9 @@ void GameWorldScene::Build() {
     auto* lighting = ambience->AddComponent<LightingManager>();
     lighting->mainLight = mainLight;
     lighting->fillLight = fillLight;
+    // Clouds drift behind the level; they take the layout's size when they start.
+    CloudTemplates::EnsureRegistered();
+    GameObject::Create("Clouds")->AddComponent<CloudManager>()->cloudPrefabs = CloudTemplates::All();
 
     // The scene's references are in place before the controller wakes and takes the level.
     GameObject* controller = GameObject::Create("WorldController");
