@@ -183,7 +183,7 @@ constexpr float kWaterHeight = 1.75f;
 // Crossing craft are drawn larger than the vehicles that drive over the bridge.
 constexpr float kCraftScale = 2.0f;
 
-struct CraftSpec {
+struct CraftSetup {
     const char* displayName;
     // Top of the chimney in picture units, for craft that smoke.
     std::optional<Vector2> funnel;
@@ -211,7 +211,7 @@ Bounds LookBounds(GameObject* look) {
 }
 
 // Turns the side view into a craft that crosses toward the viewer, with its hull, length and smoke.
-GameObject* Crossing(GameObject* look, const CraftSpec& spec) {
+GameObject* Crossing(GameObject* look, const CraftSetup& setup) {
     GameObject* root = GameObject::Create("Craft", look->transform()->parent());
     look->transform()->SetParent(root->transform(), false);
     look->SetName("Look");
@@ -245,23 +245,23 @@ GameObject* Crossing(GameObject* look, const CraftSpec& spec) {
     box->SetSize(size);
     box->SetEnabled(false);
 
-    if (spec.funnel) {
-        const Vector2 at = (*spec.funnel - spec.origin) * CraftBuilder::kUnit;
+    if (setup.funnel) {
+        const Vector2 at = (*setup.funnel - setup.origin) * CraftBuilder::kUnit;
         GameObject* funnel = GameObject::Create("Funnel", root->transform());
         funnel->transform()->SetLocalPosition({0.0f, at.y, -at.x});
         funnel->AddComponent<ShipPuff>(Prefab{"shipPuff"});
     }
-    if (spec.engine) root->AddComponent<EngineSound>()->engineType = *spec.engine;
+    if (setup.engine) root->AddComponent<EngineSound>()->engineType = *setup.engine;
     auto* ship = root->AddComponent<ShipBehaviour>();
-    ship->displayName = spec.displayName;
+    ship->displayName = setup.displayName;
     ship->shipSizeCollider3D = Handle<GameObject>(length);
     root->transform()->SetLocalScale({kCraftScale, kCraftScale, kCraftScale});
     root->transform()->SetLocalPosition({0.0f, kWaterHeight, 0.0f});
     return root;
 }
 
-TemplateRegistry::Factory CraftTemplate(GameObject* (*build)(Transform*), CraftSpec spec) {
-    return [build, spec](Transform* parent) { return Crossing(build(parent), spec); };
+TemplateRegistry::Factory CraftTemplate(GameObject* (*build)(Transform*), CraftSetup setup) {
+    return [build, setup](Transform* parent) { return Crossing(build(parent), setup); };
 }
 
 // Funnel smoke: grey puffs rising from the chimney once a crossing lets them start.

@@ -28,12 +28,12 @@ constexpr float kDepth = 50.0f;
 using Engine = EngineSound::EngineType;
 
 GameObject* Drive(GameObject* root, std::string name, float weight, float topSpeed, Engine engine = Engine::Mower) {
-    VehicleDriveSpec spec;
-    spec.displayName = std::move(name);
-    spec.mass = 4.0f * weight;
-    spec.topSpeed = topSpeed;
-    spec.engine = engine;
-    return VehicleTemplates::AddDrive(root, spec);
+    VehicleDriveSettings settings;
+    settings.displayName = std::move(name);
+    settings.mass = 4.0f * weight;
+    settings.topSpeed = topSpeed;
+    settings.engine = engine;
+    return VehicleTemplates::AddDrive(root, settings);
 }
 
 CraftBuilder Vehicle(Transform* parent, float depth = kDepth) {

@@ -82,7 +82,7 @@ void HangBall(GameObject* chassis, GameObject* ball, std::vector<Handle<GameObje
 
 }  // namespace
 
-GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSpec& spec) {
+GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSettings& settings) {
     BridgeLayers::EnsureNamed();
     GameObject* chassis = GameObject::Create("Chassis", root->transform());
     GameObject* look = root->transform()->Find("Body") ? root->transform()->Find("Body")->gameObject() : nullptr;
@@ -108,7 +108,7 @@ GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSpec&
     // The look and its extra parts (a light bar) ride on the chassis.
     for (GameObject* part : others) Adopt(part, chassis);
     auto* chassisBody = chassis->AddComponent<Rigidbody2D>();
-    chassisBody->SetMass(spec.mass * kChassisShare);
+    chassisBody->SetMass(settings.mass * kChassisShare);
     auto* box = chassis->AddComponent<BoxCollider2D>();
     box->SetSize({shape.size().x, shape.size().y});
     box->SetOffset({shape.center.x, shape.center.y});
@@ -126,25 +126,25 @@ GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSpec&
 
     float largest = 0.0f;
     for (GameObject* w : wheels) largest = std::max(largest, WheelRadius(w));
-    const float wheelMass = wheels.empty() ? 0.0f : spec.mass * (1.0f - kChassisShare) / static_cast<float>(wheels.size());
-    const float torque = kTorquePerWeight * spec.mass * kGravity * largest;
+    const float wheelMass = wheels.empty() ? 0.0f : settings.mass * (1.0f - kChassisShare) / static_cast<float>(wheels.size());
+    const float torque = kTorquePerWeight * settings.mass * kGravity * largest;
     for (size_t i = 0; i < wheels.size(); ++i) {
         GameObject* w = wheels[i];
         Adopt(w, chassis);
-        AddWheel(chassis, w, wheelMass, torque, spec.suspensionFrequency, WheelRadius(w) >= kTrailingRatio * largest);
+        AddWheel(chassis, w, wheelMass, torque, settings.suspensionFrequency, WheelRadius(w) >= kTrailingRatio * largest);
         if (i < 2) w->AddComponent<DecelareWithNoContact>()->wheelId = static_cast<int>(i);
     }
 
     auto* drive = root->AddComponent<VehicleBaseBehaviourScript>();
     drive->_vehicleChassis = chassis;
-    drive->displayName = spec.displayName;
-    drive->overrideWheelContacts = spec.overrideWheelContacts;
+    drive->displayName = settings.displayName;
+    drive->overrideWheelContacts = settings.overrideWheelContacts;
     if (largest > 0.0f) {
-        drive->_maxMotorSpeed = spec.topSpeed / largest * Mathf::Rad2Deg;
+        drive->_maxMotorSpeed = settings.topSpeed / largest * Mathf::Rad2Deg;
         drive->_accelerationDelta = drive->_maxMotorSpeed / kStepsToTopSpeed;
     }
     if (ball) HangBall(chassis, ball, drive->objectsToFlipInX);
-    root->AddComponent<EngineSound>()->engineType = spec.engine;
+    root->AddComponent<EngineSound>()->engineType = settings.engine;
 
     const int layer = LayerMask::NameToLayer("Vehicles_1");
     if (layer >= 0) root->SetLayerRecursively(layer);

@@ -11,7 +11,7 @@ class GameObject;
 namespace vz::game {
 
 // What sets one vehicle type apart in its drive.
-struct VehicleDriveSpec {
+struct VehicleDriveSettings {
     std::string displayName;
     // Total mass in kilograms: four fifths in the chassis, the rest shared by the wheels.
     float mass = 12.0f;
@@ -37,7 +37,7 @@ public:
     static constexpr float kChassisShare = 0.8f;
 
     // Gives back the root.
-    static GameObject* AddDrive(GameObject* root, const VehicleDriveSpec& spec);
+    static GameObject* AddDrive(GameObject* root, const VehicleDriveSettings& settings);
 };
 
 }  // namespace vz::game

@@ -335,12 +335,12 @@ void BuildInfoBoxes(DesktopUIManager& hud, RectTransform* root) {
 }
 
 void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
-    struct PanelSpec {
+    struct PanelEntry {
         Handle<GameObject>* field;
         const char* name;
         const char* title;
     };
-    const PanelSpec panels[] = {
+    const PanelEntry panels[] = {
         {&hud.levelCompletePanel, "LevelCompletePanel", "Level Complete"},
         {&hud.levelDescriptionPanel, "LevelDescriptionPanel", ""},
         {&hud.levelFailedPanel, "LevelFailedPanel", "Level Failed"},
@@ -398,15 +398,15 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
         {&hud.replayKitExplain, "ReplayKitExplain", ""},
         {&hud.replayKitWorking, "ReplayKitWorking", ""},
     };
-    for (const PanelSpec& p : panels) *p.field = Panel(root, p.name, p.title[0] ? Term(p.title) : std::string());
+    for (const PanelEntry& p : panels) *p.field = Panel(root, p.name, p.title[0] ? Term(p.title) : std::string());
 
-    // Parts of panels that later content fills: plain objects inside their panel.
-    struct PartSpec {
+    // Children of panels that later content fills: plain objects inside their panel.
+    struct ChildEntry {
         Handle<GameObject>* field;
         const Handle<GameObject>* panel;
         const char* name;
     };
-    const PartSpec parts[] = {
+    const ChildEntry children[] = {
         {&hud.levelFailedRetryButton, &hud.levelFailedPanel, "RetryButton"},
         {&hud.descriptionTitle, &hud.levelDescriptionPanel, "DescriptionTitle"},
         {&hud.descriptionBudget, &hud.levelDescriptionPanel, "DescriptionBudget"},
@@ -441,7 +441,7 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
         {&hud.kelvaTwitchWaitingForFirstPushLabel, &hud.kelvaTwitchViewerPanel, "WaitingForFirstPush"},
         {&hud.replayKitRecordingDot, &hud.replayKitWorking, "RecordingDot"},
     };
-    for (const PartSpec& p : parts) *p.field = Child(RectTransform::Of(p.panel->get()), p.name);
+    for (const ChildEntry& p : children) *p.field = Child(RectTransform::Of(p.panel->get()), p.name);
 
     // The selection and clipboard panels' buttons.
     struct SideButton {

@@ -13,8 +13,8 @@ namespace {
 
 using TextTest = testing::UiTest;
 
-struct RunSpec {
-    RunSpec(std::string t, bool b = false, bool i = false, bool hc = false, Color c = {}, float s = 20.0f)
+struct ExpectedRun {
+    ExpectedRun(std::string t, bool b = false, bool i = false, bool hc = false, Color c = {}, float s = 20.0f)
         : text(std::move(t)), bold(b), italic(i), hasColor(hc), color(c), size(s) {}
     std::string text;
     bool bold, italic;
@@ -27,7 +27,7 @@ TEST(RichTextParser, SplitsMarkupIntoStyledRuns) {
     const Color red(1, 0, 0, 1), green(0, 1, 0, 1);
     struct Case {
         const char* markup;
-        std::vector<RunSpec> runs;
+        std::vector<ExpectedRun> runs;
     };
     const Case cases[] = {
         {"a<b>b</b>c", {{"a"}, {"b", true}, {"c"}}},
@@ -55,7 +55,7 @@ TEST(RichTextParser, SplitsMarkupIntoStyledRuns) {
         auto runs = RichTextParser::Parse(tc.markup, true);
         ASSERT_EQ(runs.size(), tc.runs.size()) << tc.markup;
         for (size_t i = 0; i < runs.size(); ++i) {
-            const RunSpec& want = tc.runs[i];
+            const ExpectedRun& want = tc.runs[i];
             EXPECT_EQ(runs[i].text, want.text) << tc.markup;
             EXPECT_EQ(runs[i].bold, want.bold) << tc.markup;
             EXPECT_EQ(runs[i].italic, want.italic) << tc.markup;
