@@ -243,12 +243,6 @@ bool Font::HasGlyph(char32_t codepoint) const {
     return face && TTF_GlyphIsProvided32(face, codepoint);
 }
 
-std::vector<std::string> Font::FallbackChain() {
-    std::vector<std::string> paths;
-    for (const FallbackFace& f : kFallbackChain) paths.emplace_back(f.path);
-    return paths;
-}
-
 Font::LineMetrics Font::Metrics(int pixelSize, FontStyle style) const {
     int size = ClampSize(pixelSize);
     if (TTF_Font* face = impl_->Face(size, style))

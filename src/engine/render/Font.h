@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/Rect.h"
 
@@ -35,8 +34,6 @@ public:
     bool hasGlyphs() const;
     // Whether this font or a face of the fallback chain draws the letter (false: it shows as a box).
     bool HasGlyph(char32_t codepoint) const;
-    // The fallback faces asked in order for letters a font lacks.
-    static std::vector<std::string> FallbackChain();
 
     struct LineMetrics {
         float ascent;      // above the baseline
