@@ -12,8 +12,8 @@ namespace vz::ui {
 namespace {
 
 constexpr double kRepeatDelay = 0.5;
-constexpr int kTouchPointerId = 0;
 constexpr double kRepeatInterval = 1.0 / 30.0;
+constexpr int kTouchPointerId = 0;
 
 // Keys an input field acts on again while they are held.
 constexpr std::array<KeyCode, 8> kRepeating = {KeyCode::Backspace, KeyCode::Delete,     KeyCode::LeftArrow,
@@ -95,14 +95,13 @@ void UiInputBridge::Pump() {
         if (Input::GetKeyDown(key)) es.ProcessKey(KeyEvent(key, true));
         if (Input::GetKeyUp(key)) es.ProcessKey(KeyEvent(key, false));
     }
-    State& s = state;
     for (size_t i = 0; i < kRepeating.size(); ++i) {
         KeyCode key = kRepeating[i];
         if (Input::GetKeyDown(key)) {
-            s.nextRepeat[i] = now + kRepeatDelay;
-        } else if (Input::GetKey(key) && now >= s.nextRepeat[i]) {
+            state.nextRepeat[i] = now + kRepeatDelay;
+        } else if (Input::GetKey(key) && now >= state.nextRepeat[i]) {
             es.ProcessKey(KeyEvent(key, true));
-            s.nextRepeat[i] = now + kRepeatInterval;
+            state.nextRepeat[i] = now + kRepeatInterval;
         }
     }
     es.EndInputBatch();
