@@ -42,11 +42,16 @@ bool IsWebAddress(std::string_view url) {
 
 constexpr std::string_view kMailto = "mailto:";
 
+// What a mailto address is sent to: the part between "mailto:" and any query.
+std::string_view MailRecipient(std::string_view url) {
+    std::string_view to = url.substr(kMailto.size());
+    return to.substr(0, to.find('?'));
+}
+
 // "mailto:" and at least "a@b" before any query.
 bool IsMailAddress(std::string_view url) {
     if (!StartsWithNoCase(url, kMailto) || !IsClean(url)) return false;
-    std::string_view to = url.substr(kMailto.size());
-    to = to.substr(0, to.find('?'));
+    const std::string_view to = MailRecipient(url);
     const std::size_t at = to.find('@');
     return at != std::string_view::npos && at > 0 && at + 1 < to.size();
 }
@@ -70,8 +75,7 @@ CursorStore& Cursors() {
 std::string Platform::DescribeURL(std::string_view url) {
     if (StartsWithNoCase(url, kMailto)) {
         // The mailbox name is personal; the domain says enough.
-        std::string_view to = url.substr(kMailto.size());
-        to = to.substr(0, to.find('?'));
+        const std::string_view to = MailRecipient(url);
         const std::size_t at = to.rfind('@');
         return std::string(kMailto) + std::string(at == std::string_view::npos ? std::string_view() : to.substr(at + 1));
     }
