@@ -7,6 +7,7 @@
 
 #include "core/Utilities.h"
 #include "engine/Log.h"
+#include "engine/math/Format.h"
 
 namespace vz::game {
 
@@ -134,17 +135,7 @@ void LenientJson::FormatFloat(float value, std::string& out) {
         out += value < 0 ? "-Infinity" : "Infinity";
         return;
     }
-    // The general form of printf, which takes the exponent form below 1E-04 and from 1E+07 on,
-    // with its exponent letter in upper case; to_chars never looks at the locale.
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    if (error != std::errc()) {
-        out += '0';
-        return;
-    }
-    for (char* c = buffer; c != end; ++c)
-        if (*c == 'e') *c = 'E';
-    out.append(buffer, end);
+    out += Format::G7(value);
 }
 
 std::string LenientJson::FormatFloat(float value) {
