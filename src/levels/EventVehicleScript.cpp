@@ -103,8 +103,6 @@ void EventVehicleScript::Reset() {
     retriggerEvent = nullptr;
     if (VehicleBaseBehaviourScript* drive = GetDrive()) drive->StopSimulation();
     if (oldDelay > 0.0f) delay = oldDelay;
-    ResetCompletion();
-    DestroyVehicle();
     PrepareEvent();
     PrepareForEditorMode();
 }
