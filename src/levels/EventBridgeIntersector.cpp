@@ -20,13 +20,13 @@ void EventBridgeIntersector::DestroyShip() {
 
 void EventBridgeIntersector::PrepareEvent() {
     timeDuration = EventShip::kDuration;
-    completionSent = order < 0;
+    ResetCompletion();
     DestroyShip();
     if (GameObject* marker = editorObject.get()) marker->SetActive(true);
 }
 
 void EventBridgeIntersector::PrepareForSimulationMode() {
-    completionSent = order < 0;
+    ResetCompletion();
     if (GameObject* marker = editorObject.get()) marker->SetActive(false);
 }
 
@@ -65,7 +65,7 @@ Routine EventBridgeIntersector::FinishAfter(float delay) {
 void EventBridgeIntersector::Reset() {
     // No completion of this crossing may reach the next run.
     StopCoroutine(kFinishAfter);
-    completionSent = order < 0;
+    ResetCompletion();
     PrepareEvent();
 }
 

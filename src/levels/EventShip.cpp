@@ -101,13 +101,13 @@ void EventShip::InstantiateColliderRenderObject() {
 
 void EventShip::PrepareEvent() {
     timeDuration_ = kDuration;
-    completionSent = order < 0;
+    ResetCompletion();
     Show(shipObject, false);
     Show(editorObject, true);
 }
 
 void EventShip::PrepareForSimulationMode() {
-    completionSent = order < 0;
+    ResetCompletion();
     Show(editorObject, false);
 }
 
@@ -142,7 +142,7 @@ Routine EventShip::FinishAfter(float delay) {
 void EventShip::Reset() {
     // No completion of this crossing may reach the next run.
     StopCoroutine(kFinishAfter);
-    completionSent = order < 0;
+    ResetCompletion();
     if (GameObject* boat = shipObject.get())
         if (auto* ship = boat->GetComponentInChildren<ShipBehaviour>(true)) ship->StopAnimations();
     PrepareEvent();
