@@ -28,7 +28,6 @@ void BridgeFeedback::DisplayErrorBoxWithText(const std::string& text, bool /*aut
 void BridgeFeedback::ShowLimitedResourceUsedPanelString(const std::string& /*text*/) {}
 void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {}
 void BridgeFeedback::ResetToRoad() { UIManager::Instance()->ResetToRoad(); }
-void BridgeFeedback::ShowLineTracerPanel(bool /*allButtons*/) {}
 
 void BridgeFeedback::PlayErrorSound() { SFXManager::Instance()->PlayErrorSound(); }
 

@@ -47,9 +47,6 @@ public:
     virtual bool TutorialCanConnectPoints(Vector2 a, Vector2 b, BrushType brush) const;
 
     // --- Line tracer -------------------------------------------------------------------------------
-    // The HUD's line tracer panel shows again; only its fill and clear buttons are usable unless
-    // allButtons (the tracer tool is the current one).
-    virtual void ShowLineTracerPanel(bool allButtons);
     // The point of the visible tracer line nearest to p within range and no farther than maxLength
     // from origin; none when no tracer line shows or none is near.
     virtual std::optional<Vector2> LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength);

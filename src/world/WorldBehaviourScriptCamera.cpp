@@ -39,7 +39,7 @@ void WorldBehaviourScript::FinishedCameraMove() {
     PrepareForEditing();
     UpdateVisibilityOfSplitJointChoosers(false);
     if (LinesCanvasManager::Instance()->LineTracerSetVisibilityForSimulation(true))
-        Feedback().ShowLineTracerPanel(brushType == BrushType::BrushLineTracer);
+        Feedback().ShowLineTracerPanel(true, brushType == BrushType::BrushLineTracer);
 }
 
 }  // namespace vz::game

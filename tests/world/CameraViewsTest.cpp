@@ -84,7 +84,9 @@ TEST(CameraViewTargets, FrameTheLevelForEachScreenShape) {
 class RecordingFeedback : public BridgeFeedback {
 public:
     using BridgeFeedback::BridgeFeedback;
-    void ShowLineTracerPanel(bool allButtons) override { panels.push_back(allButtons); }
+    void ShowLineTracerPanel(bool show, bool allTools) override {
+        if (show) panels.push_back(allTools);
+    }
     std::vector<bool> panels;
 };
 
