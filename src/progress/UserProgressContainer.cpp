@@ -1,9 +1,10 @@
 #include "progress/UserProgressContainer.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "levels/LevelJsonReader.h"
 
 namespace vz::game {
 
@@ -72,37 +73,83 @@ std::string UserProgressContainer::GETJsonRepresentation() const {
     return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Each reader leaves the field alone when the member is absent and reports a member of the wrong kind.
+bool ReadBool(const Json& object, const char* name, bool& field) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_boolean()) return false;
+    field = it->get<bool>();
+    return true;
+}
+
+bool ReadInt(const Json& object, const char* name, int32_t& field) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_number_integer()) return false;
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return false;
+    int64_t value = it->get<int64_t>();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+    field = static_cast<int32_t>(value);
+    return true;
+}
+
+bool ReadString(const Json& object, const char* name, std::string& field) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_string()) return false;
+    field = it->get<std::string>();
+    return true;
+}
+
+// An array of objects, each read by `read`; absent leaves the list empty.
+template <typename T, typename Read>
+bool ReadList(const Json& object, const char* name, std::vector<T>& list, Read read) {
+    auto it = object.find(name);
+    if (it == object.end()) return true;
+    if (!it->is_array()) return false;
+    for (const Json& element : *it) {
+        if (!element.is_object()) return false;
+        T value;
+        if (!read(element, value)) return false;
+        list.push_back(std::move(value));
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<UserProgressContainer> UserProgressContainer::LoadFromJSON(std::string_view jsonString) {
-    using Json = LevelJsonReader::Json;
-    LevelJsonReader reader;
-    std::optional<Json> root = reader.Parse(jsonString);
-    if (!root) {
+    Json root = Json::parse(jsonString, nullptr, false);
+    if (root.is_discarded()) {
         Log::Error("Progress record is not valid JSON");
         return std::nullopt;
     }
-    if (!root->is_object()) {
+    if (!root.is_object()) {
         Log::Error("Progress record is not a JSON object");
         return std::nullopt;
     }
     UserProgressContainer record;
-    auto readText = [&reader](const Json& object, std::string_view key, std::string& field) {
-        std::optional<std::string> text;
-        reader.Text(object, key, text);
-        if (text) field = std::move(*text);
-    };
-    reader.Bool(*root, "hasPlayedBefore", record.hasPlayedBefore, record.hasPlayedBefore);
-    reader.Bool(*root, "hasPlayedSandboxBefore", record.hasPlayedSandboxBefore, record.hasPlayedSandboxBefore);
-    reader.Int(*root, "currentWorldIndex", record.currentWorldIndex, record.currentWorldIndex);
-    reader.Records(*root, "levels", record.levels, [&](const Json& e, LevelInfo& info) {
-        readText(e, "levelName", info.levelName);
-        reader.Enum(e, "completed", info.completed, info.completed);
-    });
-    reader.Records(*root, "unlocks", record.unlocks,
-                   [&](const Json& e, UnlockInfo& unlock) { readText(e, "unlockableName", unlock.unlockableName); });
-    reader.Int(*root, "lastVersionRated", record.lastVersionRated, record.lastVersionRated);
-    reader.Int(*root, "winsCount", record.winsCount, record.winsCount);
-    if (!reader.ok()) {
-        Log::Error("Progress record has a member of the wrong kind: {}", reader.error());
+    bool ok = ReadBool(root, "hasPlayedBefore", record.hasPlayedBefore) &&
+              ReadBool(root, "hasPlayedSandboxBefore", record.hasPlayedSandboxBefore) &&
+              ReadInt(root, "currentWorldIndex", record.currentWorldIndex) &&
+              ReadList(root, "levels", record.levels,
+                       [](const Json& e, LevelInfo& info) {
+                           int32_t completed = 0;
+                           bool read = ReadString(e, "levelName", info.levelName) && ReadInt(e, "completed", completed);
+                           info.completed = static_cast<CompletionState>(completed);
+                           return read;
+                       }) &&
+              ReadList(root, "unlocks", record.unlocks,
+                       [](const Json& e, UnlockInfo& unlock) { return ReadString(e, "unlockableName", unlock.unlockableName); }) &&
+              ReadInt(root, "lastVersionRated", record.lastVersionRated) &&
+              ReadInt(root, "winsCount", record.winsCount);
+    if (!ok) {
+        Log::Error("Progress record has a member of the wrong kind");
         return std::nullopt;
     }
     return record;
