@@ -84,6 +84,8 @@ TEST_F(ProgressFile, ReadingTakesMembersByNameAndRefusesWrongKinds) {
         {R"({"levels":[3]})", false, 0},
         {R"({"unlocks":[{"unlockableName":7}]})", false, 0},
         {R"({"hasPlayedBefore":1})", false, 0},
+        {R"({"winsCount":null})", false, 0},
+        {R"({"levels":[{"levelName":"A","completed":null}]})", false, 0},
         {R"([1,2])", false, 0},
         {R"({"winsCount":)", false, 0},
     };
