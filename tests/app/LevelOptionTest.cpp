@@ -8,6 +8,7 @@
 #include "AppRun.h"
 #include "app/lib/AppOptions.h"
 #include "app/lib/AppRunner.h"
+#include "engine/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/FileSystem.h"
 #include "support/TempDir.h"
@@ -31,6 +32,17 @@ TEST(AppLevel, ALevelFileOrCatalogueNameIsPlayedAndAnythingElseRefused) {
                   c.code)
             << c.level;
     }
+}
+
+TEST(AppLevel, EnteringALevelStartsTheManagersEveryFirstSceneGets) {
+    testing::TempDir dir;
+    NoDisplay noDisplay;
+    LogCapture log;
+    ASSERT_EQ(RunApp({"--headless", "--level", Fixture("no_clash.json"), "--frames", "2", "--data-dir",
+                      (dir.path() / "data").string()}),
+              0);
+    EXPECT_TRUE(log.Contains("StatsManagerContainer"));
+    EXPECT_TRUE(log.Contains("LocalAchievementsContainer"));
 }
 
 TEST(AppLevel, TheEditingViewOfALevelFileIsGreyAndFramed) {

@@ -99,6 +99,17 @@ int AppRunner::Run() {
     return code;
 }
 
+namespace {
+
+// Managers that must have started before their first caller, whichever scene comes first; they
+// survive the scene loads that follow.
+void StartLongLivedManagers() {
+    game::StatsManager::Instance();
+    game::LocalAchievements::Instance();
+}
+
+}  // namespace
+
 void AppRunner::StartFirstScene() {
     if (!options_.level.empty()) {
         // The world scene replaces this one at the end of the first frame.
@@ -113,6 +124,7 @@ void AppRunner::StartFirstScene() {
                                                                 game::LevelManager::LevelCategory::Other, name, "",
                                                                 game::LevelManager::FileType::WorkshopItem, ""));
         }
+        StartLongLivedManagers();
         return;
     }
     std::string first = options_.scene.empty() ? kEmptyScene : options_.scene;
@@ -121,9 +133,7 @@ void AppRunner::StartFirstScene() {
         first = kEmptyScene;
     }
     SceneManager::LoadSceneNow(first, LoadSceneMode::Single);
-    // Managers that must have started before their first caller, whichever scene comes first.
-    game::StatsManager::Instance();
-    game::LocalAchievements::Instance();
+    StartLongLivedManagers();
 }
 
 bool AppRunner::WriteScreenshot(const RenderSystem& renderer) const {
