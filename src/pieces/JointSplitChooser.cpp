@@ -19,7 +19,8 @@ void JointSplitChooser::Show(bool value) {
 }
 
 void JointSplitChooser::OnMouseUpAsButton() {
-    if (!interactable) return;
+    // A chooser the split lesson has taken out of play is disabled.
+    if (!interactable || !enabled()) return;
     Step();
     if (auto* receiver = gameObject()->GetComponentInChildren<SplitChooserCycleReceiver>()) receiver->Cycle();
 }

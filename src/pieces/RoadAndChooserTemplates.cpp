@@ -94,6 +94,8 @@ GameObject* MakeSplitJointChooser(Transform* parent) {
     static const std::shared_ptr<Sprite> one = DigitSprite(1);
     static const std::shared_ptr<Sprite> two = DigitSprite(2);
     GameObject* root = GameObject::Create("SplitJointChooser", parent);
+    // The split lesson finds the choosers in view by this tag.
+    root->SetTag("SplitJointChooser");
     root->AddComponent<SpriteRenderer>()->SetSprite(one);
     auto* chooser = root->AddComponent<JointSplitChooser>();
     chooser->number1 = one;

@@ -31,13 +31,25 @@ void BridgeFeedback::ResetToRoad() { UIManager::Instance()->ResetToRoad(); }
 
 void BridgeFeedback::PlayErrorSound() { SFXManager::Instance()->PlayErrorSound(); }
 
+namespace {
+// The level's tutorial as the world found it; none reads as no tutorial.
+const TutorialManager* TutorialOf(const WorldBehaviourScript* world) {
+    return world ? world->tutorialManager.get() : nullptr;
+}
+}  // namespace
+
 bool BridgeFeedback::TutorialActive() const {
-    const WorldBehaviourScript* world = world_.get();
-    const TutorialManager* tutorial = world ? world->tutorialManager.get() : nullptr;
+    const TutorialManager* tutorial = TutorialOf(world_.get());
     return tutorial && tutorial->IsTutorialActive();
 }
-bool BridgeFeedback::TutorialConstrainsExist() const { return false; }
-bool BridgeFeedback::TutorialCanConnectPoints(Vector2 /*a*/, Vector2 /*b*/, BrushType /*brush*/) const { return true; }
+bool BridgeFeedback::TutorialConstrainsExist() const {
+    const TutorialManager* tutorial = TutorialOf(world_.get());
+    return tutorial && tutorial->constrainsExist;
+}
+bool BridgeFeedback::TutorialCanConnectPoints(Vector2 a, Vector2 b, BrushType brush) const {
+    const TutorialManager* tutorial = TutorialOf(world_.get());
+    return !tutorial || tutorial->CanConnectPoints(a, b, brush);
+}
 
 std::optional<Vector2> BridgeFeedback::LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength) {
     // Only a world asks, and a world has its guide-lines canvas.

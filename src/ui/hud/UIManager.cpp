@@ -46,4 +46,8 @@ void UIManager::ToggleUndo(bool value) {
     if (instance) instance->ToggleUndo(value);
 }
 
+void UIManager::ToggleSelectionPanel(bool value) {
+    if (instance) instance->ToggleSelectionPanel(value);
+}
+
 }  // namespace vz::game

@@ -62,6 +62,29 @@ public:
     void HighlightTools(bool) {}
     void HighlightBrushType(BrushType, bool) {}
     void SetBrushState(BrushType, bool) {}
+
+    // --- Tutorial steps: the pointer arrow, tool states, info boxes and side-panel buttons ---------
+    // The tool bar, info boxes and side panels fill these in on the HUD; until then they do nothing.
+    using ToolType = WorldBehaviourScript::ToolType;
+    using SidePanelToolType = WorldBehaviourScript::SidePanelToolType;
+    void HighlightToolType(ToolType, bool /*activated*/, bool /*pointUp*/) {}
+    void HighlightSidePanelTool(SidePanelToolType) {}
+    void HidePointerArrow() {}
+    void TogglePulseAnimationOnRetryButton(bool) {}
+    void SetToolState(ToolType, bool) {}
+    void ShowLeftInfoWithText(const std::string&, float, float, bool, bool, int) {}
+    void EnabledInfoBoxSwallow(bool) {}
+    void ShowSwipeGesturesPanel(bool) {}
+    void ShowTutorialCompletePanel() {}
+    void ToggleSelectionPanel(bool value);
+    void ToggleSelectionCopyCut(bool) {}
+    void ToggleSelectionCut(bool) {}
+    void ToggleSelectionDelete(bool) {}
+    void ToggleSelectionClose(bool) {}
+    void ToggleClipboardPaste(bool) {}
+    void ToggleClipboardClose(bool) {}
+    void SetClipboardFlipHorizontalEnabled(bool) {}
+    void SetClipboardFlipVerticalEnabled(bool) {}
 };
 
 }  // namespace vz::game

@@ -1,0 +1,1 @@
+#include "tutorial/TutorialEventInfoBoxMaterialSelect.h"

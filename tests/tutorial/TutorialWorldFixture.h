@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "tutorial/TutorialFixture.h"
+#include "world/BridgeEditingFixture.h"
+#include "world/BridgeFeedback.h"
+
+namespace vz::game::testing {
+
+// A world controller on a tutorial level: the level object carries the tagged manager with a step
+// container, the world found it, and the world asks the tutorial through its real feedback. HUD
+// calls of the tutorial are recorded.
+class TutorialWorldTest : public BridgeEditing {
+protected:
+    void SetUp() override {
+        BridgeEditing::SetUp();
+        world()->SetFeedback(std::make_shared<BridgeFeedback>(world()));
+        GameObject* go = GameObject::Create("TutorialManager", params->transform());
+        go->SetTag("TutorialManager");
+        manager = go->AddComponent<TutorialManager>();
+        manager->tutorialActive = true;
+        manager->constrainsExist = true;
+        hud = std::make_shared<RecordingTutorialHud>();
+        manager->SetHud(hud);
+        container = GameObject::Create("Steps", params->transform());
+        manager->tutorialContainer = container;
+        world()->tutorialManager = manager;
+    }
+
+    GameObject* Step() { return GameObject::Create("Step", container->transform()); }
+    template <typename T>
+    T* Event(GameObject* parent) {
+        return AddTaggedEvent<T>(parent);
+    }
+    int ShownStep() const { return manager->currentEventIndex - 1; }
+
+    TutorialManager* manager = nullptr;
+    std::shared_ptr<RecordingTutorialHud> hud;
+    GameObject* container = nullptr;
+};
+
+}  // namespace vz::game::testing
