@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Singleton.h"
 #include "core/Static.h"
 #include "creator/SandboxBuilder.h"
@@ -41,6 +43,12 @@ public:
     static GameObject* CreateTopArch();
     // By type: the three rocks share one template; none for a value outside the enumeration.
     static GameObject* CreateScenery(Static::SceneryType sceneryType);
+
+    // The bridge saves of the open layout: a new one is added, an old one replaced by a new one,
+    // and the layout written again. No layout is ever open until the creator screen exists, so
+    // both answer false and change nothing.
+    bool AddNewSaveFile(const std::string& /*saveFile*/) { return false; }
+    bool ReplaceSaveFile(const std::string& /*saveFile*/, const std::string& /*oldSaveFile*/) { return false; }
 
     // --- SandboxBuilder: nothing is wrapped yet ---
     void NewLevelLoading() override {}

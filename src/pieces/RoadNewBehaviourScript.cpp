@@ -53,7 +53,9 @@ void RoadNewBehaviourScript::FixedUpdate() {
 std::optional<BaseGamePiece::ObjectSaveParameters> RoadNewBehaviourScript::GetSaveParameters() {
     AnchorBehaviourScript* a = AnchorOf(anchorA);
     AnchorBehaviourScript* b = AnchorOf(anchorB);
-    ObjectSaveParameters p(objectID, a ? a->objectID : -1, b ? b->objectID : -1, origin, static_cast<int32_t>(objectType));
+    // A record without both anchors could not be placed again.
+    if (!a || !b) return std::nullopt;
+    ObjectSaveParameters p(objectID, a->objectID, b->objectID, origin, static_cast<int32_t>(objectType));
     RecordSplitHalves(p);
     return p;
 }

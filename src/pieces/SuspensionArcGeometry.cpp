@@ -51,6 +51,20 @@ std::vector<Vector2> SuspensionArcGeometry::InnerPoints(const Circle& circle, in
     return points;
 }
 
+float SuspensionArcGeometry::SagThrough(Vector2 a, Vector2 b, Vector2 p) {
+    const Vector2 d = b - a;
+    const float c = d.magnitude();
+    if (!(c > 0.0f)) return 0.0f;
+    const Vector2 normal = Vector2{-d.y, d.x} / c;
+    const Vector2 q = p - (a + d / 2.0f);
+    const float qn = Vector2::Dot(q, normal);
+    if (qn == 0.0f) return 0.0f;
+    // The centre lies on the chord's bisector at mid + normal * t; the arc lies on p's side.
+    const float t = (Vector2::Dot(q, q) - c * c / 4.0f) / (2.0f * qn);
+    const float r = std::sqrt(c * c / 4.0f + t * t);
+    return qn < 0.0f ? r - t : -(t + r);
+}
+
 float SuspensionArcGeometry::DraggedSag(float h, float amount) {
     h += amount;
     if (h > 0.05f && h < 0.1f) h = 0.1f;

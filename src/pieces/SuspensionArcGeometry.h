@@ -42,6 +42,8 @@ public:
     // The n - 1 points that split the arc into n equal parts, from the A end to the B end; none for
     // n of 1 or less. They may not be finite: callers check.
     static std::vector<Vector2> InnerPoints(const Circle& circle, int32_t n);
+    // The sag h whose circle through a and b also passes through p; 0 for p on the chord.
+    static float SagThrough(Vector2 a, Vector2 b, Vector2 p);
     // A drag of the sag handle: h + amount, pushed out of 0.05..0.1 (and its mirror) to 0.1, values
     // within 0.05 of zero kept, then held to -2..2.
     static float DraggedSag(float h, float amount);

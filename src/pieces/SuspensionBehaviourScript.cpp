@@ -44,6 +44,12 @@ void SuspensionBehaviourScript::Start() {
     origin = handleOrigin;
     segmentHeight = Geometry::kInitialSagFraction * Vector2::Distance(pa.xy(), pb.xy());
 
+    // A loaded arc keeps the sag it was saved with: the circle through its ends and a middle anchor.
+    if (creatingFromUserProgressLoad && !_anchors.empty())
+        if (GameObject* middle = _anchors[_anchors.size() / 2].get()) {
+            const float h = Geometry::SagThrough(pa.xy(), pb.xy(), PlanePosition(middle));
+            if (std::isfinite(h) && h != 0.0f) segmentHeight = h;
+        }
     if (!creatingFromUserProgressLoad) {
         CalculateCentralAngleAndRadius();
         WorldBehaviourScript* world = WorldBehaviourScript::Instance();

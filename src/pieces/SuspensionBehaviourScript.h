@@ -75,12 +75,13 @@ public:
 
     SuspensionArcGeometry::Circle Circle() const;
 
-private:
-    // The handle sits at the lowest point of the arc (its highest for a bulge).
-    void PlaceAtSag();
     // The inner anchors in their order along the chain from A, which is their order along the arc
     // even where the arc doubles back in x.
     void SortAnchorsAlongChain();
+
+private:
+    // The handle sits at the lowest point of the arc (its highest for a bulge).
+    void PlaceAtSag();
 };
 
 }  // namespace vz::game

@@ -8,9 +8,10 @@ namespace vz::game {
 
 WorldBehaviourScript* TutorialWorld::Controller() const { return FindObjectOfType<WorldBehaviourScript>(false); }
 
-// The world controller's undo and paste commands come with the undo and clipboard work; until then
-// a rejection is only logged.
-void TutorialWorld::GUIUndo() { Log::Warning("Tutorial rejection: undo is not available"); }
+// The world controller's paste commands come with the clipboard work; until then they do nothing.
+void TutorialWorld::GUIUndo() {
+    if (WorldBehaviourScript* world = Controller()) world->GUIUndo();
+}
 void TutorialWorld::InterruptPasting(bool /*force*/) {}
 void TutorialWorld::InterruptSelectionAndPasting() {}
 

@@ -2,6 +2,7 @@
 
 #include "core/SFXManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/UIManager.h"
 #include "world/LinesCanvasManager.h"
 
@@ -28,6 +29,10 @@ void BridgeFeedback::DisplayErrorBoxWithText(const std::string& text, bool /*aut
 void BridgeFeedback::ShowLimitedResourceUsedPanelString(const std::string& /*text*/) {}
 void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {}
 void BridgeFeedback::ResetToRoad() { UIManager::Instance()->ResetToRoad(); }
+void BridgeFeedback::ImplicitStopFromLoading() {
+    if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) hud->ImplicitStopFromLoading();
+}
+void BridgeFeedback::ResetToDefaults() { UIManager::Instance()->ResetToDefaults(); }
 
 void BridgeFeedback::PlayErrorSound() { SFXManager::Instance()->PlayErrorSound(); }
 
@@ -49,6 +54,24 @@ bool BridgeFeedback::TutorialConstrainsExist() const {
 bool BridgeFeedback::TutorialCanConnectPoints(Vector2 a, Vector2 b, BrushType brush) const {
     const TutorialManager* tutorial = TutorialOf(world_.get());
     return !tutorial || tutorial->CanConnectPoints(a, b, brush);
+}
+bool BridgeFeedback::TutorialDisablesUndo() const {
+    const TutorialManager* tutorial = TutorialOf(world_.get());
+    return tutorial && tutorial->disableUndo;
+}
+bool BridgeFeedback::TutorialDisablesRedo() const {
+    const TutorialManager* tutorial = TutorialOf(world_.get());
+    return tutorial && tutorial->disableRedo;
+}
+// The first sequencer tagged "TutorialManager" below the current level starts over.
+void BridgeFeedback::ResetTutorial() {
+    WorldBehaviourScript* world = world_.get();
+    if (!world) return;
+    for (GameObject* go : WorldBehaviourScript::FindTagInChildren("TutorialManager", world->currentLevelGroup.get(), true))
+        if (auto* tutorial = go->GetComponent<TutorialManager>()) {
+            tutorial->ResetTutorial();
+            return;
+        }
 }
 
 std::optional<Vector2> BridgeFeedback::LineTracerClosestPoint(Vector2 p, Vector2 origin, float range, float maxLength) {

@@ -36,6 +36,10 @@ public:
     virtual void UpdateUndoRedoState(bool canUndo, bool canRedo);
     // The HUD selects the road tool.
     virtual void ResetToRoad();
+    // A load: the HUD back to its building state (panels hidden, start shown, build bar in).
+    virtual void ImplicitStopFromLoading();
+    // Unlimited materials came on after a load: the HUD's tools back to their defaults.
+    virtual void ResetToDefaults();
 
     // --- Sound -------------------------------------------------------------------------------------
     virtual void PlayErrorSound();
@@ -45,6 +49,11 @@ public:
     // The tutorial has constraints: then its own point check alone decides what may be drawn.
     virtual bool TutorialConstrainsExist() const;
     virtual bool TutorialCanConnectPoints(Vector2 a, Vector2 b, BrushType brush) const;
+    // The running tutorial step forbids undo (redo).
+    virtual bool TutorialDisablesUndo() const;
+    virtual bool TutorialDisablesRedo() const;
+    // The bridge was cleared: the level's tutorial starts again from its first step.
+    virtual void ResetTutorial();
 
     // --- Line tracer -------------------------------------------------------------------------------
     // The point of the visible tracer line nearest to p within range and no farther than maxLength

@@ -15,6 +15,7 @@ void UndoQueueBehaviourScript::AppendUndoElement(const UndoElement& element, Und
     UndoOperation& top = *_queue.back();
     top.undoType = undoType;
     top._elements.push_back(element);
+    top._elements.back().type = undoType;
     UpdateCounts();
 }
 
@@ -37,7 +38,7 @@ void UndoQueueBehaviourScript::SplitGameObject(const ObjectSaveParameters& recor
 void UndoQueueBehaviourScript::CreateRedoMovedGameObject(const ObjectSaveParameters& record) {
     auto step = std::make_shared<UndoOperation>();
     step->undoType = UndoOperationType::Move;
-    step->_elements.push_back({{}, record});
+    step->_elements.push_back({{}, record, UndoOperationType::Move});
     _redoQueue.push_back(std::move(step));
     UpdateCounts();
 }

@@ -28,6 +28,8 @@ public:
         Handle<GameObject> go;
         // Taken when the element was appended.
         ObjectSaveParameters saveParameters;
+        // What was done to this element; a step whose elements differ is replayed element by element.
+        UndoOperationType type = UndoOperationType::Create;
     };
 
     // One undo step. A created or deleted step is the same object travelling between the stacks.

@@ -104,6 +104,7 @@ void WorldBehaviourScript::Awake() {
         // Set either way, so a god-mode level never leaves it on for the next one.
         ParameterManager::Instance()->SetGodMode(levels->IsGodModeEnabled());
         ApplyLevelCategory(level->levelCategory);
+        StartHandOverLoads();
     } else {
         Log::Error("Awake world couldn't find level to load?");
     }

@@ -35,6 +35,8 @@ class TutorialManager;
 class BridgeBudget;
 class BridgeFeedback;
 class BridgeGraphEditor;
+class BridgeHistory;
+class BridgeRebuild;
 class CameraViews;
 class UndoQueueBehaviourScript;
 
@@ -228,6 +230,83 @@ public:
     static std::optional<ObjectSaveParameters> GetSaveParametersForGameObject(GameObject* go);
     // The scene's undo queue, made on first use, reporting to this controller's feedback.
     UndoQueueBehaviourScript* UndoQueue();
+
+    // --- Bridge records, undo and redo, saves and loads (WorldBehaviourScriptSave.cpp) ------------
+
+    // Every element's record, level anchors included, every anchor before every piece.
+    std::vector<ObjectSaveParameters> SnapshotBridge() const;
+    // Rebuilds the bridge from records (see BridgeRebuild) and cleans it up; null does nothing.
+    void LoadUserProgressFromParameters(const std::vector<ObjectSaveParameters>* records);
+    // Removes over-extended pieces and blocked roads, without undo or refund.
+    void SanitizeCurrentUserGroup();
+    // Recreates one undo step's elements with their ids, anchors first.
+    void RecoverDeleteUndoOperation(const std::vector<ObjectSaveParameters>& operation, bool createUndo);
+
+    // Replays the top undo (redo) step; nothing but the budget refresh when there is none.
+    void Undo(bool playSound);
+    void Redo(bool playSound);
+    // The undo and redo commands: nothing while a run, a tracer fill or a drawing lock goes on, or
+    // while the tutorial forbids it; the selection and any gesture end first, orphan anchors go
+    // after. GUIUndo then broadcasts "Undo".
+    void GUIUndo();
+    void GUIRedo();
+
+    // Saves of the snapshot. Each answers whether a file (or the creator's list) was written; an
+    // empty snapshot writes nothing ("No parameters found when attempting save! WTF?").
+    // Next free numbered slot of the level (a workshop item's: its published id; the sandbox: the
+    // level creator's list of saves).
+    bool GUISaveToNextSlot(std::string_view displayName) { return SaveUserProgressToNewFile(displayName); }
+    bool SaveUserProgressToNewFile(std::string_view displayName);
+    bool GUISaveTo(const std::string& fullFilePath, std::string_view displayName) {
+        return SaveUserProgressOverwritingFile(fullFilePath, displayName);
+    }
+    bool SaveUserProgressOverwritingFile(const std::string& fullFilePath, std::string_view displayName);
+    bool GUISaveToSandbox(const std::string& oldSaveFile, std::string_view displayName) {
+        return SaveSandboxUserProgressOverwritingFile(oldSaveFile, displayName);
+    }
+    bool SaveSandboxUserProgressOverwritingFile(const std::string& oldSaveFile, std::string_view displayName);
+    // Written even when empty.
+    bool SaveProgressToAbsoluteFilePath(const std::string& fullPath) { return SaveUserProgressToFile(fullPath); }
+    bool SaveUserProgressToFile(const std::string& fullPath);
+    // The bridge save string of the snapshot with the empty display name; both give the same text.
+    std::string SaveUserProgressToBase64String() const;
+    std::string SaveUserProgressToJSON() const;
+    // For the automatic slots: nothing for a bridge that costs nothing; the path is a full path when
+    // absolutePath, else a level name whose next numbered slot is taken.
+    bool SaveUserProgressToSaveFile(const std::string& levelNameOrPath, bool absolutePath);
+    // The level's "AUTOSAVE" slot; never on tutorial, Other or sandbox levels or workshop items.
+    void SaveToAutoSaveSlot();
+    // The level's "BUDGET" slot keeps its cheapest bridge: written when it is missing, unreadable or
+    // dearer than this one; never on Other or sandbox levels or workshop items.
+    void SaveToBudgetSaveSlot();
+    // The application was paused: the bridge goes to "AUTOSAVE".
+    void OnApplicationPause(bool paused) override;
+
+    // Loads. The GUI forms clear the bridge first (GUIReset); each rebuilds, cleans up and, at the
+    // end of the frame, checks the modifiers and re-prices the bridge. A text or file that holds no
+    // records rebuilds nothing.
+    void GUILoadFromFullFilePath(const std::string& fullFilePath, bool changeUI);
+    void LoadUserProgressFromFullFilePath(const std::string& fullFilePath);
+    // Without the hydraulics exclusions.
+    void GUILoadFromSaveFileString(std::string_view saveFile);
+    void LoadUserProgressFromSaveFileString(std::string_view saveFile);
+    // The level's stored solution "Solutions/<level name>_solution"; none loads nothing.
+    void GUILoadSolution();
+    void LoadUserProgressFromResource(std::string_view resourceName);
+    // The level creator's load of a layout's bridge: no reset; the bridge goes into sandbox mode.
+    void LoadUserProgressFromEncodedString(std::string_view encodedString);
+    // The hand-over bridges, loaded at the end of the frame: the workshop item's (kept for another
+    // load) and the replay's (consumed).
+    void ForceLoadWorkshopSolution();
+    void ForceLoadReplaySolution();
+    // Removes the whole bridge with both undo stacks, resets a tutorial, and spends nothing.
+    void GUIReset();
+    void GUISaveSolution() {}
+    void GUILoadFromPrefsKey(std::string_view /*key*/) { GUIReset(); }
+    // At the end of the frame: too many pieces of a limited material turn on unlimited materials;
+    // a bridge above 1.5 times the budget (a budget above 0) turns on the unlimited budget.
+    void CheckForModifiersAfterLoad();
+    void HackyUpdateBudgetAfterFrame() { UpdateBudgetAfterEndOfFrame(); }
 
     // --- Feedback ----------------------------------------------------------------------------------
 
@@ -642,6 +721,22 @@ private:
     void HideArcHandleAt(BrushType brush, GameObject* anchorA, GameObject* anchorB);
     BridgeGraphEditor& Editor();
     CameraViews& Views();
+
+    // Saves and loads (WorldBehaviourScriptSave.cpp).
+    BridgeRebuild& Rebuild() const;
+    BridgeHistory& History();
+    // The level parameters applied to the tools and the budget again.
+    void ApplyLevelParameters(LevelParametersScript& parameters);
+    // Rebuild from a bridge save string, its hydraulics exclusions, the clean-up once more.
+    void LoadHandOverSaveString(const std::string& encoded);
+    Routine LoadWorkshopSolutionAtEndOfFrame();
+    Routine LoadReplaySolutionAtEndOfFrame();
+    Routine LoadFromAutosaveSlotAtEndOfFrame(bool fromTransition);
+    Routine CheckForModifiersAfterLoadRoutine();
+    // Asked for at creation: the hand-overs wait for the level set-up that gives anchors their ids.
+    void StartHandOverLoads();
+    mutable std::shared_ptr<BridgeRebuild> rebuild_;
+    std::shared_ptr<BridgeHistory> history_;
 
     // The piece component of each element in list order, as the id scan last found it.
     struct PieceLookup {

@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "levels/AnimateTextureOffset.h"
+#include "levels/KelvaWaterShaderController.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelParametersScript.h"
@@ -214,8 +215,7 @@ void WorldBehaviourScript::ActivateLevel(bool firstLoad) {
         return;
     }
     levelParameters = parameters;
-    ToolTarget tools(*this);
-    parameters->Setup(tools);
+    ApplyLevelParameters(*parameters);
 
     DesktopUIManager* hud = Hud();
     const bool tutorialLevel = parameters->isTutorial;
@@ -275,6 +275,11 @@ void WorldBehaviourScript::ActivateLevel(bool firstLoad) {
     Messenger::Broadcast(StaticStrings::WorldCreated);
 }
 
+void WorldBehaviourScript::ApplyLevelParameters(LevelParametersScript& parameters) {
+    ToolTarget tools(*this);
+    parameters.Setup(tools);
+}
+
 void WorldBehaviourScript::FrameWholeLevel(int32_t right, float screenWidth, float screenHeight, float& size,
                                            Vector3& position) {
     const float r = static_cast<float>(right);
@@ -305,7 +310,8 @@ Routine WorldBehaviourScript::LoadSandboxShit() {
 }
 
 Routine WorldBehaviourScript::LoadIntroShit() {
-    // The stored solution and the water height belong to the saved-bridge loading, still to come.
+    GUILoadSolution();
+    if (auto* water = FindObjectOfType<KelvaWaterShaderController>(false)) water->SetHeightValue(1.0f);
     co_await Wait::EndOfFrame();
     Messenger::Broadcast(StaticStrings::Start);
     Time::SetTimeScale(1.0f);
@@ -442,10 +448,6 @@ Routine WorldBehaviourScript::BoundsAfterEndOfFrame() {
     co_await Wait::EndOfFrame();
     CalculateWorldBounds(false);
     FrameCameraOnWholeLevel();
-}
-
-void WorldBehaviourScript::LoadFromAutosaveSlot(bool /*fromTransition*/) {
-    // The autosave slot is read by the bridge save loading; until it exists there is nothing to load.
 }
 
 void WorldBehaviourScript::ActivateChildren(GameObject* go) {
