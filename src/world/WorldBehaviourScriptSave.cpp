@@ -63,6 +63,16 @@ NodeEventManager* LevelEvents(GameObject* level) {
 
 UserProgressManager* Store() { return UserProgressManager::Instance(); }
 
+// Undo and redo wait while a run, a tracer fill or a drawing lock goes on, or while the tutorial
+// forbids them; otherwise the selection and any gesture end first.
+bool BeginHistoryCommand(WorldBehaviourScript& world, bool tutorialForbids) {
+    if (world.simulating || world.lockForFillTracing || world.drawingLocked) return false;
+    if (world.Feedback().TutorialActive() && tutorialForbids) return false;
+    world.DeselectAllObjects();
+    world.InterruptDrawing();
+    return true;
+}
+
 }  // namespace
 
 BridgeRebuild& WorldBehaviourScript::Rebuild() const {
@@ -97,20 +107,14 @@ void WorldBehaviourScript::Undo(bool playSound) { History().Undo(playSound); }
 void WorldBehaviourScript::Redo(bool playSound) { History().Redo(playSound); }
 
 void WorldBehaviourScript::GUIUndo() {
-    if (simulating || lockForFillTracing || drawingLocked) return;
-    if (Feedback().TutorialActive() && Feedback().TutorialDisablesUndo()) return;
-    DeselectAllObjects();
-    InterruptDrawing();
+    if (!BeginHistoryCommand(*this, Feedback().TutorialDisablesUndo())) return;
     Undo(true);
     RemoveOrphanAnchors(false);
     Messenger::Broadcast(StaticStrings::Undo);
 }
 
 void WorldBehaviourScript::GUIRedo() {
-    if (simulating || lockForFillTracing || drawingLocked) return;
-    if (Feedback().TutorialActive() && Feedback().TutorialDisablesRedo()) return;
-    DeselectAllObjects();
-    InterruptDrawing();
+    if (!BeginHistoryCommand(*this, Feedback().TutorialDisablesRedo())) return;
     Redo(true);
     RemoveOrphanAnchors(false);
 }
