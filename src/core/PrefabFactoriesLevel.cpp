@@ -33,6 +33,7 @@
 #include "levels/FlagTemplates.h"
 #include "levels/KelvaWaterManager.h"
 #include "levels/KelvaWaterShaderController.h"
+#include "levels/LevelFailedColliderScript.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelParametersScript.h"
 #include "tutorial/TutorialManager.h"
@@ -288,6 +289,8 @@ GameObject* BuildGhostTerrain(Transform* parent) {
 // face at depth -8 and the surface reaching back to depth 8, on a whole-unit grid so that the
 // surface's corners each get their own wave phase. The surface component writes uv and uv2; the
 // bottom row stays still.
+constexpr float kFailureZoneWidth = 4000.0f, kFailureZoneDepth = 40.0f;
+
 GameObject* BuildWaterMesh2Units(Transform* parent) {
     GameObject* root = GameObject::Create("WaterMesh", parent);
     // A level puts its water at the template's own place: the surface a little below the ground.
@@ -332,6 +335,13 @@ GameObject* BuildWaterMesh2Units(Transform* parent) {
     root->AddComponent<MeshRenderer>()->SetSharedMaterial(PrefabAssets::Shared().waterMaterial);
     root->AddComponent<KelvaWaterShaderController>()->excludeLowestRow = true;
     root->AddComponent<KelvaWaterManager>()->splashParticleEffectPrefab = Prefab{"waterSplashParticles"};
+    // A fall fails once: one zone across the whole world, its top at the water line.
+    GameObject* zone = GameObject::Create("FailureZone", root->transform());
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({kFailureZoneWidth, kFailureZoneDepth});
+    box->SetOffset({0.0f, kTop - kFailureZoneDepth * 0.5f});
+    zone->AddComponent<LevelFailedColliderScript>()->soundToPlay = LevelFailedColliderScript::PlaySound::Splash;
     return root;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/time/Time.h"
+#include "levels/CampaignLevelScenes.h"
 #include "levels/GhostTerrainComponent.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/LevelContainer.h"
@@ -190,7 +191,10 @@ std::optional<LevelConfig> LevelLoader::GetLevelConfigFromLevel(const LevelManag
 
 void LevelLoader::LoadLevel(const LevelManager::Level& level) {
     if (level.fileType == LevelManager::FileType::Scene) {
-        SceneManager::LoadScene(level.levelName, LoadSceneMode::Additive);
+        // At once, so the level object is in place when the world controller starts, as a JSON
+        // level's is; the campaign's scenes are built from their level files.
+        CampaignLevelScenes::EnsureRegistered();
+        SceneManager::LoadSceneNow(level.levelName, LoadSceneMode::Additive);
         return;
     }
     if (level.fileType == LevelManager::FileType::Placeholder) return;
@@ -220,6 +224,7 @@ void LevelLoader::LoadNextLevel() {
 Routine LevelLoader::LoadLevelRoutine(std::string levelName, bool firstLoad) {
     const double started = Time::realtimeSinceStartup();
     Log::Info("{}", levelName);
+    CampaignLevelScenes::EnsureRegistered();
     if (!SceneManager::HasScene(levelName)) {
         Log::Error("Level scene {} not found", levelName);
         co_return;

@@ -47,7 +47,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Tutorial_05", T, Sc, "Drawbridge", "Tutorial Drawbridge"},
     {"Tutorial_07", T, Sc, "Jump", "Tutorial Jump"},
 
-    {"Easy_001", A, Sc, "8m Simple Bridge", ""},
+    {"Easy_001", A, Sc, "8m Simple Bridge", "$7,500 - City Car"},
     {"Easy_002", A, Sc, "10m Simple Bridge", ""},
     {"Easy_003", A, Sc, "12m Simple Bridge", ""},
     {"Easy_004", A, Sc, "Slanted Bridge", ""},

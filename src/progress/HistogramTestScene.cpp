@@ -66,10 +66,17 @@ void Build(Scene&) {
             first = &level;
             break;
         }
-    HistogramContainer* bundled = Chart(root, "Bundled: " + (first ? first->levelName : std::string("?")) +
-                                                  ", bridges that held, spend 4,400 of 5,250", 40.0f, 80.0f);
-    if (const StatsContainer* held = stats->GetStatsContainerForLevel(first, StatsType::BudgetNoBreak))
-        bundled->RefreshHistogramWithData(*held, 4400.0f, 5250);
+    // The bins start at half the level's budget; the spend sits a third of the way into the chart.
+    const StatsContainer* held = stats->GetStatsContainerForLevel(first, StatsType::BudgetNoBreak);
+    const int32_t budget = held && !held->items.empty() ? static_cast<int32_t>(held->items.front().lowRange * 2.0f) : 0;
+    const float spend = static_cast<float>(budget) * 0.84f;
+    HistogramContainer* bundled =
+        Chart(root,
+              "Bundled: " + (first ? first->levelName : std::string("?")) + ", bridges that held, spend " +
+                  std::to_string(static_cast<int32_t>(spend)) + " of " + std::to_string(budget),
+              40.0f, 80.0f);
+    if (held)
+        bundled->RefreshHistogramWithData(*held, spend, budget);
     else
         bundled->ShowOfflineWarning();
 

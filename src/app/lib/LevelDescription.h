@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "levels/LevelConfig.h"
+#include "levels/LevelManager.h"
+#include "world/WorldBehaviourScript.h"
+
+namespace vz::game {
+
+// The bridge a level ships with, as its author plans it: new anchors by position, and pieces joining
+// two anchors by index into the level's fixed anchors followed by the plan's own.
+struct BridgePlan {
+    struct Piece {
+        WorldBehaviourScript::BrushType brush = WorldBehaviourScript::BrushType::BrushRoad;
+        int a = 0;
+        int b = 0;
+    };
+    std::vector<Vector2> anchors;
+    std::vector<Piece> pieces;
+};
+
+// One campaign level as its world's description file tells it: the level file content (the budget
+// still open), what it teaches and the bridge that proves it.
+struct LevelDescription {
+    std::string name;
+    std::string title;
+    std::string lesson;
+    std::vector<std::string> tags;
+    // The level file without its budget and terrain outlines; ids given to the fixed anchors.
+    LevelConfig config;
+    // Budget slack over the solution's price; none takes the world's rule.
+    std::optional<float> slack;
+    BridgePlan solution;
+};
+
+struct WorldDescription {
+    LevelManager::LevelCategory category = LevelManager::LevelCategory::Alpine;
+    std::vector<LevelDescription> levels;
+};
+
+// Reads and checks a world's description file. Every refusal names the level and the key; a world
+// with any refusal gives none, so nothing of it is written.
+class LevelDescriptionReader {
+public:
+    static std::optional<WorldDescription> ReadFile(const std::filesystem::path& path, std::string& error);
+    static std::optional<WorldDescription> Read(std::string_view text, std::string& error);
+
+    // The brush a plan names ("road", "wood", "steel", "hydraulic", "rope", "cable"); none otherwise.
+    static std::optional<WorldBehaviourScript::BrushType> BrushForName(std::string_view name);
+    // The theme of a world's levels.
+    static Static::Theme ThemeFor(LevelManager::LevelCategory category);
+    // A vehicle type by its enumeration name ("Car", "StationWagon"); none otherwise.
+    static std::optional<Static::VehicleType> VehicleForName(std::string_view name);
+};
+
+}  // namespace vz::game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "world/WorldBehaviourScript.h"
+
+namespace vz::game {
+
+// One run of a catalogue level with a given bridge, in process, as the game plays it: the level
+// entered by name into the world scene, the bridge rebuilt from its records, the run started and
+// judged. The data folder is the caller's (a fresh one per trial keeps progress out of it).
+class LevelTrial {
+public:
+    using ObjectSaveParameters = WorldBehaviourScript::ObjectSaveParameters;
+
+    struct Verdict {
+        bool won = false;
+        bool failed = false;
+        // 0 not won, 1 won, 2 won under budget, 3 under budget with nothing broken.
+        int state = 0;
+        int32_t spent = 0;
+        int32_t budget = 0;
+        float maxStressPercent = 0.0f;
+        bool broke = false;
+        int pieces = 0;
+        int events = 0;
+        double seconds = 0.0;
+    };
+
+    // Runs at most maxSeconds of game time after the start.
+    static Verdict Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
+                       const std::filesystem::path& dataFolder, double maxSeconds = 40.0);
+    // Builds the records into the current world: anchors first (fixed ones are the level's, found by
+    // id), then the pieces between anchors found by id. Records naming missing anchors are skipped.
+    static int BuildBridge(WorldBehaviourScript& world, const std::vector<ObjectSaveParameters>& bridge);
+};
+
+}  // namespace vz::game

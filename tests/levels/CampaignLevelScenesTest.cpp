@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/PrefabManager.h"
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "levels/CampaignLevelScenes.h"
+#include "levels/LevelParametersScript.h"
+#include "progress/UnlockMaterial.h"
+#include "progress/UnlockNewVehicle.h"
+#include "support/EngineFixture.h"
+
+namespace vz::game {
+namespace {
+
+using Title = UnlockablesManager::UnlockableTitle;
+
+class CampaignLevelScenesTest : public vz::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PrefabManager::Instance();
+    }
+};
+
+TEST_F(CampaignLevelScenesTest, ASceneLevelIsBuiltFromItsLevelFileWithItsBudgetAndCounts) {
+    GameObject* level = CampaignLevelScenes::Build("Easy_001");
+    ASSERT_NE(level, nullptr);
+    auto params = level->GetComponentsInChildren<LevelParametersScript>(true);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params.front()->budgetAvailable, 7500);
+    EXPECT_EQ(params.front()->numRoads, 99);
+    EXPECT_EQ(params.front()->numSegmentsStrong, 0);
+    EXPECT_TRUE(level->CompareTag("Level"));
+}
+
+TEST_F(CampaignLevelScenesTest, EveryCampaignSceneEntryAndNoOtherGetsABuilder) {
+    CampaignLevelScenes::EnsureRegistered();
+    EXPECT_TRUE(SceneManager::HasScene("Easy_001"));
+    EXPECT_TRUE(SceneManager::HasScene("Level_035"));
+    EXPECT_FALSE(SceneManager::HasScene("110Checkpoint")) << "a JSON entry";
+    EXPECT_FALSE(SceneManager::HasScene("Tutorial_01"));
+    EXPECT_FALSE(SceneManager::HasScene("Intro_001"));
+}
+
+TEST_F(CampaignLevelScenesTest, AnEntryWithoutALevelFileBuildsNothing) {
+    LogCapture log;
+    EXPECT_EQ(CampaignLevelScenes::Build("Level_035"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level_035"));
+}
+
+TEST_F(CampaignLevelScenesTest, ALevelIntroducesItsVehiclesAndTheMaterialsItOffers) {
+    LevelConfig c;
+    c.resources = {5000, 99, 99, 0, 0, 0, 0};
+    c.AddVehicleEvent(Static::VehicleType::Car, {}, 0, 1, 1, false, 0, 1, 0, false);
+    EXPECT_TRUE(CampaignLevelScenes::UnlockTitlesFor(c).empty()) << "the car, road and wood come with the tutorial";
+    c.AddVehicleEvent(Static::VehicleType::DumpTruck, {}, 0, 1, 1, false, 0, 1, 0, false);
+    c.AddVehicleEvent(Static::VehicleType::StationWagon, {}, 0, 1, 1, false, 0, 1, 0, false);
+    c.AddVehicleEvent(Static::VehicleType::DumpTruck, {}, 0, 1, 1, false, 0, 1, 0, false);
+    c.resources.numSegmentsStrong = 4;
+    c.resources.numCablesStrong = 99;
+    EXPECT_EQ(CampaignLevelScenes::UnlockTitlesFor(c),
+              (std::vector<Title>{Title::DumpTruck, Title::StationWagon, Title::Steel, Title::CableStrong}));
+
+    // The scene builder places one listening unlock per title.
+    GameObject* level = CampaignLevelScenes::Build("Easy_001");
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->GetComponentsInChildren<UnlockNewVehicle>(true).empty());
+    EXPECT_TRUE(level->GetComponentsInChildren<UnlockMaterial>(true).empty());
+}
+
+}  // namespace
+}  // namespace vz::game
