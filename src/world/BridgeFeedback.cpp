@@ -25,9 +25,12 @@ void BridgeFeedback::DisplayNoMorePieces(const std::string& localizedMaterial) {
 void BridgeFeedback::DisplayErrorBoxWithText(const std::string& text, bool /*autoHide*/, float /*delay*/) {
     UIManager::Instance()->DisplayErrorBoxWithText(text);
 }
-// The HUD has no limited-material notice and no undo buttons yet.
+// The HUD has no limited-material notice yet.
 void BridgeFeedback::ShowLimitedResourceUsedPanelString(const std::string& /*text*/) {}
-void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {}
+// The HUD reads the counts from the queue itself.
+void BridgeFeedback::UpdateUndoRedoState(bool /*canUndo*/, bool /*canRedo*/) {
+    if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) hud->UpdateUndoRedoState();
+}
 void BridgeFeedback::ResetToRoad() { UIManager::Instance()->ResetToRoad(); }
 void BridgeFeedback::ImplicitStopFromLoading() {
     if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) hud->ImplicitStopFromLoading();

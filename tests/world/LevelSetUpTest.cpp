@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/MainLoop.h"
+#include "engine/ui/Selectable.h"
 #include "levels/LevelParametersScript.h"
 #include "levels/ColoredFlagTarget.h"
 #include "levels/LevelManager.h"
@@ -199,7 +200,7 @@ TEST_F(LevelSetUp, TheHudGetsTheDescriptionAndTheCheckpointsExplained) {
     EXPECT_TRUE(hud->levelDescriptionPanel->activeSelf());
     EXPECT_EQ(hud->levelDescriptionAuthor, "Ada");
     EXPECT_FALSE(hud->levelDescriptionWhileSimulating);
-    EXPECT_TRUE(hud->lineTracerToolEnabled);
+    EXPECT_TRUE(hud->toolLineTracer->GetComponent<ui::Selectable>()->interactable());
     const auto& shown = hud->notificationsShown;
     EXPECT_NE(std::find(shown.begin(), shown.end(), Static::UserNotification::ExplainCheckpoints), shown.end());
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/Hotkeys.h"
 #include "tutorial/VuzazevOverlay.h"
 #include "ui/ScriptLocalization.h"
+#include "ui/hud/HudControls.h"
 #include "ui/hud/LiveStressIndicator.h"
 #include "ui/hud/OptionsDropdownButton.h"
 #include "ui/hud/WorldControllerLink.h"
@@ -32,41 +33,13 @@ namespace {
 using Action = SettingsManager::KeyMapAction;
 using ui::Hotkeys;
 
-void SetActive(const Handle<GameObject>& h, bool value) {
-    if (GameObject* go = h.get()) go->SetActive(value);
-}
-
-bool IsActive(const Handle<GameObject>& h) {
-    const GameObject* go = h.get();
-    return go && go->activeSelf();
-}
-
-bool IsInteractable(const Handle<GameObject>& h) {
-    const GameObject* go = h.get();
-    if (!go) return false;
-    const auto* s = go->GetComponent<ui::Selectable>();
-    return s && s->interactable();
-}
-
-void SetInteractable(const Handle<GameObject>& h, bool value) {
-    if (GameObject* go = h.get())
-        if (auto* s = go->GetComponent<ui::Selectable>()) s->SetInteractable(value);
-}
-
-void SetHighlighted(const Handle<GameObject>& h, bool value) {
-    if (GameObject* go = h.get())
-        if (auto* b = go->GetComponent<OutlineButton>()) b->SetHighlighted(value);
-}
-
-void SetLabel(const Handle<GameObject>& h, const std::string& text) {
-    if (GameObject* go = h.get())
-        if (auto* t = go->GetComponentInChildren<ui::Text>(true)) t->SetText(text);
-}
-
-OptionsDropdownButton* DropdownOf(const Handle<GameObject>& h) {
-    GameObject* go = h.get();
-    return go ? go->GetComponentInChildren<OptionsDropdownButton>(true) : nullptr;
-}
+using hud::DropdownOf;
+using hud::IsActive;
+using hud::IsInteractable;
+using hud::SetActive;
+using hud::SetHighlighted;
+using hud::SetInteractable;
+using hud::SetLabel;
 
 bool KeyDown(Action a) { return Hotkeys::GetKeyDown(static_cast<KeyCode>(SettingsManager::Instance()->KeyCodeForKeyAction(a))); }
 bool KeyUp(Action a) { return Hotkeys::GetKeyUp(static_cast<KeyCode>(SettingsManager::Instance()->KeyCodeForKeyAction(a))); }
@@ -109,11 +82,7 @@ void DesktopUIManager::Start() {
     SetActive(workshopPanelButton, world_ && world_->LevelFileType() == LevelManager::FileType::WorkshopItem);
     UpdateUndoRedoState();
 
-    const bool curved = settings->sagTensionPreset != 0;
-    if (GameObject* shapes = lineTracerShapes.get())
-        if (auto* icon = shapes->GetComponentInChildren<ui::Image>(true); icon && icon->gameObject() != shapes)
-            icon->SetSprite(curved ? shapeCurved : shapeFlat);
-    SetInteractable(lineTracerTangents, curved);
+    ShowShapeState(settings->sagTensionPreset != 0);
 
     for (const Handle<GameObject>* panel : {&kelvaTwitchViewerToolBar, &kelvaTwitchDebugPanel, &kelvaTwitchStreamerPanel,
                                             &kelvaTwitchRefreshButton, &kelvaTwitchViewerPanel})
@@ -425,7 +394,7 @@ void DesktopUIManager::ShowSecondaryTouchActivated(Vector2 screenPosition) {
     fade.SetTarget(marker);
 }
 
-// --- Grid, stress, selection and clipboard ---------------------------------------------------------------
+// --- Grid and stress ---------------------------------------------------------------
 
 void DesktopUIManager::ToggleGrid() {
     if (!world_ || world_->IsCreatorModeActive()) return;
@@ -437,38 +406,6 @@ void DesktopUIManager::ToggleStress() {
     if (!world_) return;
     SetHighlighted(optionWeight, world_->ToggleStress());
     SFXManager::Instance()->PlayDialogOpen();
-}
-
-void DesktopUIManager::ToggleSelectionPanel(bool value) {
-    SetActive(selectionPanel, value);
-    if (value)
-        for (const Handle<GameObject>* button : {&selectCopy, &selectCut, &selectDelete}) SetInteractable(*button, true);
-}
-
-void DesktopUIManager::SelectionDelete() {
-    if (!world_ || !IsInteractable(selectDelete)) return;
-    ToggleSelectionPanel(false);
-    world_->DeleteSelectedObjects();
-}
-
-void DesktopUIManager::SelectionCopy() {
-    if (!world_ || !IsInteractable(selectCopy)) return;
-    ToggleSelectionPanel(false);
-    world_->CopySelectedObjects(true);
-}
-
-void DesktopUIManager::SelectionCut() {
-    if (!world_ || !IsInteractable(selectCut)) return;
-    ToggleSelectionPanel(false);
-    world_->CutSelectedObjects();
-}
-
-void DesktopUIManager::ClipboardFlipHorizontal() {
-    if (world_ && IsInteractable(clipboardFlipH)) world_->ClipboardFlipHorizontal();
-}
-
-void DesktopUIManager::ClipboardFlipVertical() {
-    if (world_ && IsInteractable(clipboardFlipV)) world_->ClipboardFlipVertical();
 }
 
 // --- Options menu and level information -------------------------------------------------------------------

@@ -99,14 +99,9 @@ public:
     void SetHighestStress(float value);
     void ShowSecondaryTouchActivated(Vector2 screenPosition);
 
-    // --- Grid, stress, selection and clipboard -------------------------------------------------------
+    // --- Grid and stress -----------------------------------------------------------------------------
     void ToggleGrid();
     void ToggleStress();
-    void SelectionDelete();
-    void SelectionCopy();
-    void SelectionCut();
-    void ClipboardFlipHorizontal();
-    void ClipboardFlipVertical();
 
     // --- Options menu and level information ---------------------------------------------------------
     void SetLevelDescriptionVisibility(bool value = true);
@@ -148,10 +143,6 @@ public:
     void SetLevelTitleString(const std::string&) {}
 
     // --- Operations the tool bar, panels and result screens fill in ----------------------------------
-    void SelectRoad() {}
-    void UpdateUndoRedoState() {}
-    void LineTracerClear() {}
-    void ReselectSelectedTool() {}
     void ShowLevelFailed() {}
     void WorkshopSubmissionFailed() {}
     void WorkshopSubmissionSucceeded() {}
@@ -163,32 +154,164 @@ public:
     void CancelPendingLevelComplete() {}
     // The level description asks to keep the start key from acting.
     bool ShouldBlockSpaceBar() const { return false; }
+
+    // === Tool bar and tutorial highlights (DesktopUIManagerToolBar.cpp) ===============================
+    using ToolType = WorldBehaviourScript::ToolType;
+    using SidePanelToolType = WorldBehaviourScript::SidePanelToolType;
+
+    // Choosing a material: the world's brush, selectedTool, "BrushSelected", only its highlight on and
+    // the quick access wheel closed.
+    void SelectRoad();
+    void SelectSegment();
+    void SelectSegmentStrong();
+    void SelectPiston();
+    void SelectRope();
+    void SelectCableStrong();
+    // Each tool button toggles: pressed again while its brush is on, it goes back to selectedTool.
+    void SelectLineTracer();
+    void SelectMoveTool();
+    void SelectSelectionTool();
+    // Chooses the material of selectedTool again; nothing when it is no material button.
+    void ReselectSelectedTool();
+    void ResetToRoad() { SelectRoad(); }
+    void ManualSelectSegment() { SelectSegment(); }
+    // The digit keys: only while the button is interactable; a material shows its notice.
+    void HotkeySelectRoad();
+    void HotkeySelectSegment();
+    void HotkeySelectSegmentStrong();
+    void HotkeySelectPiston();
+    void HotkeySelectRope();
+    void HotkeySelectCableStrong();
+    void HotkeySelectLineTracer();
+    void HotkeyLineTracerFill();
+    // Writes the notice's text; an already shown notice starts its hide wait again.
+    void ShowMaterialHotkeyInfoBoxWithString(const std::string& text);
+    // Every choice ends here: the tracer's handles, "BrushSelected" and the hydraulics panel closed
+    // for any other brush. The object is not used.
+    void ButtonPressed(GameObject* go, BrushType brushType);
+    // Every tool-bar highlight off (six materials, tracer, hydraulics controller, move, select).
+    void DeselectMaterialIcons();
+    void PlayMaterialSelectSFX();
+    // The button of a brush, the object of a tool; null where there is none.
+    GameObject* GetButtonForBrushType(BrushType brushType) const;
+    GameObject* GetObjectForToolType(ToolType toolType) const;
+    // The six material buttons: road, wood, steel, hydraulic, rope, steel cable.
+    std::vector<GameObject*> GetToolLabels(bool onlyMaterials = true) const;
+    // Every material button off; the level's parameters then add theirs one by one.
+    void ResetDrawingTools();
+    void AddDrawingTool(BrushType brush);
+    void SetBrushState(BrushType brushType, bool enabled);
+    void SetToolState(ToolType toolType, bool enabled);
+    // Save, load, undo, clear and the two auto toggles off while a tutorial runs.
+    void EnableTutorialMode(bool enabled);
+    void UpdateUndoRedoState();
+    void ToolUndo();
+    void ToolRedo();
+    void ToggleAutoTriangulate();
+    void ToggleAutoDraw();
+    void LineTracerShowHandles(bool value);
+    // Leaves the line tracer: the trace dropped, its panel shut, the material chosen again.
+    void LineTracerClear();
+    // A tutorial fills at once; elsewhere the fill panel opens.
+    void LineTracerFill();
+    // The tracer's tools take the place of move and select.
+    void SetArcTracerToolsShowing(bool value);
+    void SetHydraulicsControllerVisible(bool value);
+    // The pointer arrow: re-parented under its target, bobbing on real time; see the .cpp table.
+    void TogglePulseAnimationOnStartButton(bool enabled);
+    void TogglePulseAnimationOnStopButton(bool enabled);
+    void TogglePulseAnimationOnRetryButton(bool enabled);
+    void HighlightBrushType(BrushType brushType, bool activated);
+    void HighlightToolType(ToolType toolType, bool activated, bool pointUp);
+    void HighlightSidePanelTool(SidePanelToolType t);
+    void HighlightNextLevelButton();
+    void HidePointerArrow();
+    void HighlightTools(bool) {}
+    void UpdateCurrentMaterialLabel(const std::string&) {}
+    void UpdateMaterialUsedLabel(int, int) {}
+
+    // === Tool side panels (DesktopUIManagerSidePanels.cpp) ============================================
+    // Selection panel: opening it enables copy, cut and delete.
     void ToggleSelectionPanel(bool value);
-    void HotkeySelectRoad() {}
-    void HotkeySelectSegment() {}
-    void HotkeySelectSegmentStrong() {}
-    void HotkeySelectPiston() {}
-    void HotkeySelectRope() {}
-    void HotkeySelectCableStrong() {}
-    void HotkeySelectLineTracer() {}
-    void HotkeyLineTracerFill() {}
+    void ToggleSelectionCopyCut(bool value);
+    void ToggleSelectionCopy(bool value);
+    void ToggleSelectionCut(bool value);
+    void ToggleSelectionDelete(bool value);
+    void ToggleSelectionClose(bool value);
+    // Each acts only while its button is interactable, and shuts the panel first.
+    void SelectionCopy();
+    void SelectionCut();
+    void SelectionDelete();
+    void SelectionClose();
+    void SelectionClear();
+    // Clipboard panel.
+    void ToggleClipboardPanel(bool value);
+    void ToggleClipboardClose(bool value);
+    void ToggleClipboardPaste(bool value);
+    void SetClipboardFlipHorizontalEnabled(bool value);
+    void SetClipboardFlipVerticalEnabled(bool value);
+    // The group's angle, shown from -179 to 180 whole degrees.
+    void ShowClipboardDegreeSymbol(float value);
+    void ClipboardPaste();
+    void ClipboardClose();
+    void ClipboardFlipHorizontal();
+    void ClipboardFlipVertical();
+    // The rotate buttons' press and release; the key step turns the group while one is held.
+    void ClipboardRotateLeftPressed();
+    void ClipboardRotateLeftUnpressed();
+    void ClipboardRotateRightPressed();
+    void ClipboardRotateRightUnpressed();
+    // The live measure never shows: the text is dropped.
+    void SetLiveMeasureText(const std::string&) {}
+    void HideLiveMeasure();
+    // Line tracer panel.
+    void LineTracerEnableTool(bool value);
+    void ShowLineTracerPanel(bool value, bool fullSet);
+    void LineTracerStartDrawing();
+    void LineTracerShowFillPanel(bool value);
+    void LineTracerConfirmFill();
+    void LineTracerSetFillMinMax(float min, float max);
+    void LineTracerSetFillValue(float val);
+    void LineTracerFillSliderChanged(float val);
+    // The slider's length rounded to the tenth (halves to even); 1 without a slider.
+    float LineTracerFillGetMax() const;
+    void LineTracerToggleTangetLock();
+    // Applies the arc shape and stores it in the settings at once.
+    void LineTracerSetShape(int t);
+    void LineTracerSetShapeSilent(int t);
+    // Curved (2) to flat (0); anything else to curved.
+    void LineTracerToggleShape();
+    void LineTracerCollapseShapes();
+    void LineTracerChangeDensity(int value);
+    void LineTracerFlip();
+    // Fits an event-graph view in its container: top-centre, sized to its graph, read-only when asked.
+    void ResizeNodeEditorContainerCampaign(GameObject* editor, bool disableNodes);
+    // Hydraulics controller.
+    void SelectHydraulicsController();
+    void ToggleHydraulicsControllerVisible();
+    void UpdateWorldOnHydraulicsControllerState();
+    void SetHydraulicContrllerOperationsPanelVisible(bool value);
+    // With an event chosen, every piston and split joint in (true) or out (false).
+    void HydraulicControllerSelectAll(bool selected);
+    // Shows or hides the tool button; available means shown.
+    void SetHydraulicToolEnabled(bool value);
+    bool IsHydraulicControllerAvailable() const;
+    GameObject* GetHydraulicsControllerNodeEditor() const { return hydraulicsController.get(); }
+    // Tool-bar widgets made for these panels (see ToolBarBuilder).
+    Handle<GameObject> clipboardRotateLeft, clipboardRotateRight, lineTracerDensityLess, lineTracerDensityMore,
+        lineTracerFillConfirm, hydraulicsControllerSelectAll, hydraulicsControllerSelectNone;
+    // === End of tool bar and side panels ==============================================================
 
     // --- What the world asks when it sets a level up; kept until the panels show it -----------------
     // Opens the level description; the author line shows when not empty.
     void ShowLevelDescription(const std::string& author, bool isSimulating);
     // The description's event-graph view; none until the panel has one.
     GameObject* GetNodeEditor() const { return nullptr; }
-    void ResizeNodeEditorContainerCampaign(GameObject*, bool) {}
     // Noted only while still due (not dismissed for good).
     void ShowNotificationBox(Static::UserNotification notification, bool autoHide = false);
-    bool IsHydraulicControllerAvailable() const { return hydraulicToolEnabled; }
-    void SetHydraulicToolEnabled(bool value) { hydraulicToolEnabled = value; }
-    void LineTracerEnableTool(bool value) { lineTracerToolEnabled = value; }
     void SetToolTipVisibilityOnToolWheel(bool) {}
     std::string levelDescriptionAuthor;
     bool levelDescriptionWhileSimulating = false;
-    bool hydraulicToolEnabled = false;
-    bool lineTracerToolEnabled = false;
     std::vector<Static::UserNotification> notificationsShown;
 
     // What the key step did last frame, for tests and the developer scene.
@@ -317,6 +440,17 @@ private:
     void AddListeners();
     void SlideBuildBarTo(float y, float duration);
     void RemoveListeners();
+
+    // Tool bar: one material choice, and the pointer arrow placed, bobbing or off.
+    void SelectMaterial(BrushType brush, const Handle<GameObject>& button);
+    void SelectTool(BrushType brush, const Handle<GameObject>& button);
+    void HotkeySelectMaterial(BrushType brush, const Handle<GameObject>& button, const char* term);
+    void PlaceArrow(GameObject* target, Vector2 position, float rotation);
+    void BobArrow(Vector2 end);
+    void ArrowOff();
+    void ApplyShape(int t);
+    // The shapes button's icon and whether the tangents may be locked: curved or flat.
+    void ShowShapeState(bool curved);
 
     std::unique_ptr<HudWorld> ownWorld_;
     HudWorld* world_ = nullptr;

@@ -21,9 +21,11 @@
 #include "ui/hud/AnimationStartStopScript.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/HideShowStartStopScript.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/hud/LiveStressIndicator.h"
 #include "ui/hud/OptionsDropdownButton.h"
 #include "ui/hud/PulseAnimation.h"
+#include "ui/hud/ToolBarBuilder.h"
 #include "ui/hud/TouchSpeedController.h"
 #include "ui/widgets/OutlineButton.h"
 #include "ui/widgets/TooltipComponent.h"
@@ -33,68 +35,19 @@ namespace {
 
 using ui::RectTransform;
 
-const Color kBarColor{0.11f, 0.13f, 0.17f, 0.92f};
-const Color kPanelColor{0.14f, 0.17f, 0.22f, 0.97f};
-const Color kDropdownColor{0.18f, 0.21f, 0.27f, 0.97f};
-
-std::string Term(const char* term) {
-    std::string text = ScriptLocalization::Get(term);
-    return text.empty() ? std::string(term) : text;
-}
-
-// Places rt by its top-left corner at (x, y) down from the parent's top-left corner.
-RectTransform* TopLeft(RectTransform* rt, float x, float y, float w, float h) {
-    rt->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {x, -y}, {w, h});
-    return rt;
-}
-
-RectTransform* TopRight(RectTransform* rt, float x, float y, float w, float h) {
-    rt->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-x, -y}, {w, h});
-    return rt;
-}
-
-GameObject* Group(RectTransform* parent, const char* name) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->Stretch();
-    return rt->gameObject();
-}
-
-GameObject* Button(RectTransform* parent, const char* name, const char* term, float x, float y, float w,
-                   bool icons = false, float h = 40.0f) {
-    OutlineButton* b = OutlineButton::Create(parent, name, Term(term), icons);
-    b->localizedTextKey = term;
-    b->tooltipText = Term(term);
-    TopLeft(RectTransform::Of(b->gameObject()), x, y, w, h);
-    return b->gameObject();
-}
-
-ui::Text* Label(RectTransform* parent, const std::string& text, const char* name, int size = 16) {
-    ui::Text* t = ui::DefaultControls::CreateText(parent, text, name);
-    t->SetFontSize(size);
-    t->SetColor(Color::white());
-    t->SetRaycastTarget(false);
-    t->SetHorizontalOverflow(ui::Text::HorizontalWrap::Overflow);
-    return t;
-}
-
-// A hidden, centred panel with its title: the place later content goes.
-GameObject* Panel(RectTransform* parent, const char* name, const std::string& title, float w = 520.0f,
-                  float h = 300.0f) {
-    ui::Image* panel = ui::DefaultControls::CreatePanel(parent, name);
-    panel->SetColor(kPanelColor);
-    panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {w, h});
-    if (!title.empty()) {
-        ui::Text* t = Label(panel->rectTransform(), title, "Title", 22);
-        t->SetAlignment(ui::TextAnchor::UpperCenter);
-        TopLeft(t->rectTransform(), 0.0f, 16.0f, w, 30.0f);
-    }
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
-
-GameObject* Child(RectTransform* parent, const char* name) {
-    return RectTransform::Create(name, parent)->gameObject();
-}
+using hud::Button;
+using hud::Child;
+using hud::Group;
+using hud::kBarColor;
+using hud::kDropdownColor;
+using hud::kPanelColor;
+using hud::Label;
+using hud::OnClick;
+using hud::OnClickDo;
+using hud::Panel;
+using hud::Term;
+using hud::TopLeft;
+using hud::TopRight;
 
 // A 32 x 32 icon: two bars for pause, else `steps` right-pointing chevrons.
 ui::UiSpritePtr SpeedIcon(const char* name, int steps) {
@@ -238,44 +191,6 @@ void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
     viewDropdown->dropdown = views->gameObject();
     auto* startDropdown = hud.buttonStart->AddComponent<OptionsDropdownButton>();
     startDropdown->dropdown = simOptions->gameObject();
-}
-
-void BuildBottomBar(DesktopUIManager& hud, RectTransform* root) {
-    ui::Image* bar = ui::DefaultControls::CreatePanel(root, "BottomBar");
-    bar->SetColor(kBarColor);
-    RectTransform* rt = bar->rectTransform();
-    rt->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 60.0f});
-    rt->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    hud.bottomBar = bar->gameObject();
-    struct Tool {
-        Handle<GameObject>* field;
-        const char* name;
-        const char* term;
-    };
-    const Tool tools[] = {
-        {&hud.buildRoad, "BuildRoad", "Road"},          {&hud.buildIron, "BuildIron", "Wood"},
-        {&hud.buildSteel, "BuildSteel", "Steel"},       {&hud.buildPiston, "BuildPiston", "Hydraulic"},
-        {&hud.buildCable, "BuildCable", "Rope"},        {&hud.buildCableStrong, "BuildCableStrong", "Cable"},
-        {&hud.toolLineTracer, "ToolLineTracer", "Line Tracer"},
-        {&hud.toolHydraulicsController, "ToolHydraulicsController", "Hydraulic Controller"},
-        {&hud.toolMove, "ToolMove", "Move Joint"},      {&hud.toolSelect, "ToolSelect", "Select Item"},
-    };
-    float x = 10.0f;
-    for (const Tool& tool : tools) {
-        *tool.field = Button(rt, tool.name, tool.term, x, 10.0f, 116.0f, true);
-        x += 122.0f;
-    }
-    GameObject* tracer = Group(rt, "BottomBarArcTracerGroup");
-    hud.bottomBarArcTracerGroup = tracer;
-    RectTransform* trt = RectTransform::Of(tracer);
-    hud.lineTracerFill = Button(trt, "LineTracerFill", "Fill", 10.0f, -46.0f, 80.0f);
-    hud.lineTracerTangents = Button(trt, "LineTracerTangents", "Tangents", 96.0f, -46.0f, 90.0f);
-    hud.lineTracerShapes = Button(trt, "LineTracerShapes", "Shapes", 192.0f, -46.0f, 90.0f, true);
-    hud.lineTracerClear = Button(trt, "LineTracerClear", "Clear Tracer", 288.0f, -46.0f, 110.0f);
-    hud.lineTracerFlip = Button(trt, "LineTracerFlip", "Flip", 404.0f, -46.0f, 70.0f);
-    hud.lineTracerSlider = ui::DefaultControls::CreateSlider(trt, "LineTracerSlider")->gameObject();
-    TopLeft(RectTransform::Of(hud.lineTracerSlider.get()), 480.0f, -36.0f, 160.0f, 20.0f);
-    tracer->SetActive(false);
 }
 
 void BuildGauge(DesktopUIManager& hud, RectTransform* root) {
@@ -443,26 +358,6 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
     };
     for (const ChildEntry& p : children) *p.field = Child(RectTransform::Of(p.panel->get()), p.name);
 
-    // The selection and clipboard panels' buttons.
-    struct SideButton {
-        Handle<GameObject>* field;
-        const Handle<GameObject>* panel;
-        const char* name;
-        const char* term;
-        float y;
-    };
-    const SideButton buttons[] = {
-        {&hud.selectCopy, &hud.selectionPanel, "SelectCopy", "Copy Selection", 50.0f},
-        {&hud.selectCut, &hud.selectionPanel, "SelectCut", "Cut Selection", 94.0f},
-        {&hud.selectDelete, &hud.selectionPanel, "SelectDelete", "Delete Selection", 138.0f},
-        {&hud.selectClose, &hud.selectionPanel, "SelectClose", "Close", 182.0f},
-        {&hud.clipboardFlipH, &hud.clipboardPanel, "ClipboardFlipH", "Flip Horizontal", 50.0f},
-        {&hud.clipboardFlipV, &hud.clipboardPanel, "ClipboardFlipV", "Flip Vertical", 94.0f},
-        {&hud.clipboardPaste, &hud.clipboardPanel, "ClipboardPaste", "Paste", 138.0f},
-        {&hud.clipboardClose, &hud.clipboardPanel, "ClipboardClose", "Close", 182.0f},
-    };
-    for (const SideButton& b : buttons) *b.field = Button(RectTransform::Of(b.panel->get()), b.name, b.term, 20.0f, b.y, 200.0f);
-
     hud.switchToCreatorModeButton = Button(root, "SwitchToCreatorModeButton", "Creator", 8.0f, 70.0f, 120.0f);
     hud.switchToCreatorModeButton->SetActive(false);
     hud.quickAccessWheel = Panel(root, "QuickAccessWheel", "", 260.0f, 260.0f);
@@ -478,42 +373,12 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
     hud.newVehicleInstance = nullptr;  // made when a new vehicle is shown
 }
 
-void OnClick(const Handle<GameObject>& button, DesktopUIManager& hud, void (DesktopUIManager::*op)()) {
-    GameObject* go = button.get();
-    auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
-    if (!b) return;
-    Handle<DesktopUIManager> h = &hud;
-    b->onClick().AddListener(
-        [h, op] {
-            if (h) (h.get()->*op)();
-        },
-        &hud);
-}
-
-template <typename Fn>
-void OnClickDo(const Handle<GameObject>& button, DesktopUIManager& hud, Fn fn) {
-    GameObject* go = button.get();
-    auto* b = go ? go->GetComponent<ui::Button>() : nullptr;
-    if (!b) return;
-    Handle<DesktopUIManager> h = &hud;
-    b->onClick().AddListener(
-        [h, fn] {
-            if (h) fn(*h.get());
-        },
-        &hud);
-}
-
 void Bind(DesktopUIManager& hud) {
     OnClick(hud.buttonStart, hud, &DesktopUIManager::StartPressed);
     OnClick(hud.buttonStop, hud, &DesktopUIManager::StopPressed);
     OnClick(hud.buttonPause, hud, &DesktopUIManager::TogglePause);
     OnClick(hud.optionGrid, hud, &DesktopUIManager::ToggleGrid);
     OnClick(hud.optionWeight, hud, &DesktopUIManager::ToggleStress);
-    OnClick(hud.selectDelete, hud, &DesktopUIManager::SelectionDelete);
-    OnClick(hud.selectCopy, hud, &DesktopUIManager::SelectionCopy);
-    OnClick(hud.selectCut, hud, &DesktopUIManager::SelectionCut);
-    OnClick(hud.clipboardFlipH, hud, &DesktopUIManager::ClipboardFlipHorizontal);
-    OnClick(hud.clipboardFlipV, hud, &DesktopUIManager::ClipboardFlipVertical);
     OnClick(hud.switchToCreatorModeButton, hud, &DesktopUIManager::SwitchToCreatorMode);
     OnClickDo(hud.levelInfoButton, hud, [](DesktopUIManager& h) { h.SetLevelDescriptionVisibility(true); });
     OnClickDo(hud.optionExit, hud, [](DesktopUIManager& h) { h.ShowExitToMainMenuPanel(true); });
@@ -555,11 +420,12 @@ DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
     RectTransform* root = canvas->rectTransform();
     auto* hud = canvas->gameObject()->AddComponent<DesktopUIManager>();
     if (world) hud->SetWorld(world);
-    BuildBottomBar(*hud, root);
+    ToolBarBuilder::BuildBottomBar(*hud, root);
     BuildTopBar(*hud, root);
     BuildGauge(*hud, root);
     BuildInfoBoxes(*hud, root);
     BuildPanels(*hud, root);
+    ToolBarBuilder::BuildSidePanels(*hud, root);
     hud->speedIconPause = SpeedIcon("SpeedPause", 0);
     hud->speedIcon1 = SpeedIcon("Speed1", 1);
     hud->speedIcon2 = SpeedIcon("Speed2", 2);
@@ -571,6 +437,7 @@ DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
     if (auto* icon = hud->optionSpeed->transform()->GetChild(0)->gameObject()->GetComponent<ui::Image>())
         icon->SetSprite(hud->speedIcon3);
     Bind(*hud);
+    ToolBarBuilder::Bind(*hud);
     // Last, so it draws above everything.
     TooltipComponent::CreateFor(root, 2.0f);
     return hud;

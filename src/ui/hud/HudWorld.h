@@ -52,6 +52,42 @@ public:
     // +1 turns left, -1 right; acts only while pasting, a moment after the press.
     virtual void ClipboardRotateStep(float step) = 0;
 
+    // --- Tools, undo, tracer and hydraulics controller (the tool bar and its side panels) ----------
+    // The active tool.
+    virtual BrushType Brush() const = 0;
+    // Makes the brush the active tool (GUIBrushRoad ... GUIBrushSelect, GUIBrushHydraulicsController),
+    // ending a drawing or a paste as the world's rules say.
+    virtual void GUIBrush(BrushType brush) = 0;
+    // Refused while simulating, while a fill traces, while drawing is locked and when a tutorial
+    // forbids it.
+    virtual void GUIUndo() = 0;
+    virtual void GUIRedo() = 0;
+    virtual bool AnythingLeftToUndo() const = 0;
+    virtual bool AnythingLeftToRedo() const = 0;
+    virtual void CreateFromClipboard() = 0;
+    // +1 turns left, -1 right, at once; ClipboardRotateStep goes on while the button is held.
+    virtual void ClipboardRotateStart(float step) = 0;
+    // Stops tracing, clears the arc and shuts the tracer panel and the live measure.
+    virtual void InterruptTracing() = 0;
+    // Fills the traced arc with the material chosen before the tracer.
+    virtual void LineTracerFill() = 0;
+    // Respaces the arc's node preview for the fill length the HUD's slider shows.
+    virtual void UpdateLineTracerMaxFillPreviewNodes() = 0;
+    // The arc tracer's canvas.
+    virtual void TracerShowHandles(bool value) = 0;
+    virtual bool TracerIsVisible() const = 0;
+    // Returns the new state: true is locked (mirrored tangents).
+    virtual bool TracerToggleTangentLock() = 0;
+    virtual void TracerChangeDensity(int value) = 0;
+    virtual void TracerFlip() = 0;
+    // Applies the shape preset (0 flat ... 3) and retraces; silent stores it only.
+    virtual void TracerSetShape(int preset) = 0;
+    virtual void TracerSetShapeSilent(int preset) = 0;
+    // The hydraulics controller panel opened (true) or shut.
+    virtual void EnableHydraulicsControllerMode(bool value) = 0;
+    // Nothing while no event is chosen.
+    virtual void HydraulicControllerSelectAll(bool selected) = 0;
+
     // --- The level being played ----------------------------------------------------------------------
     // Empty, Tutorial and Scene while no level is current.
     virtual std::string LevelName() const = 0;

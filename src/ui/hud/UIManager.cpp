@@ -50,4 +50,103 @@ void UIManager::ToggleSelectionPanel(bool value) {
     if (instance) instance->ToggleSelectionPanel(value);
 }
 
+// --- Tool bar and tutorial highlights ----------------------------------------------------------------
+
+void UIManager::EnableTutorialMode(bool enabled) {
+    tutorialMode = enabled;
+    if (instance) instance->EnableTutorialMode(enabled);
+}
+
+void UIManager::ResetDrawingTools() {
+    if (instance) instance->ResetDrawingTools();
+}
+
+void UIManager::AddDrawingTool(BrushType brush) {
+    if (instance) instance->AddDrawingTool(brush);
+}
+
+void UIManager::ButtonPressed(GameObject* go, BrushType brush) {
+    if (instance) instance->ButtonPressed(go, brush);
+}
+
+void UIManager::ManualSelectSegment() {
+    if (instance) instance->ManualSelectSegment();
+}
+
+void UIManager::ResetToRoad() {
+    if (instance) instance->ResetToRoad();
+}
+
+void UIManager::TogglePulseAnimationOnStopButton(bool enabled) {
+    if (instance) instance->TogglePulseAnimationOnStopButton(enabled);
+}
+
+void UIManager::TogglePulseAnimationOnStartButton(bool enabled) {
+    if (instance) instance->TogglePulseAnimationOnStartButton(enabled);
+}
+
+void UIManager::HighlightTools(bool animate) {
+    if (instance) instance->HighlightTools(animate);
+}
+
+void UIManager::HighlightBrushType(BrushType brush, bool activated) {
+    if (instance) instance->HighlightBrushType(brush, activated);
+}
+
+void UIManager::SetBrushState(BrushType brush, bool enabled) {
+    if (instance) instance->SetBrushState(brush, enabled);
+}
+
+void UIManager::HighlightToolType(ToolType toolType, bool activated, bool pointUp) {
+    if (instance) instance->HighlightToolType(toolType, activated, pointUp);
+}
+
+void UIManager::HighlightSidePanelTool(SidePanelToolType t) {
+    if (instance) instance->HighlightSidePanelTool(t);
+}
+
+void UIManager::HidePointerArrow() {
+    if (instance) instance->HidePointerArrow();
+}
+
+void UIManager::TogglePulseAnimationOnRetryButton(bool enabled) {
+    if (instance) instance->TogglePulseAnimationOnRetryButton(enabled);
+}
+
+void UIManager::SetToolState(ToolType toolType, bool enabled) {
+    if (instance) instance->SetToolState(toolType, enabled);
+}
+
+void UIManager::ToggleSelectionCopyCut(bool value) {
+    if (instance) instance->ToggleSelectionCopyCut(value);
+}
+
+void UIManager::ToggleSelectionCut(bool value) {
+    if (instance) instance->ToggleSelectionCut(value);
+}
+
+void UIManager::ToggleSelectionDelete(bool value) {
+    if (instance) instance->ToggleSelectionDelete(value);
+}
+
+void UIManager::ToggleSelectionClose(bool value) {
+    if (instance) instance->ToggleSelectionClose(value);
+}
+
+void UIManager::ToggleClipboardPaste(bool value) {
+    if (instance) instance->ToggleClipboardPaste(value);
+}
+
+void UIManager::ToggleClipboardClose(bool value) {
+    if (instance) instance->ToggleClipboardClose(value);
+}
+
+void UIManager::SetClipboardFlipHorizontalEnabled(bool value) {
+    if (instance) instance->SetClipboardFlipHorizontalEnabled(value);
+}
+
+void UIManager::SetClipboardFlipVerticalEnabled(bool value) {
+    if (instance) instance->SetClipboardFlipVerticalEnabled(value);
+}
+
 }  // namespace vz::game

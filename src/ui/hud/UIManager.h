@@ -37,54 +37,54 @@ public:
     void ToggleTools(bool value);
     void ToggleUndo(bool value);
 
-    void EnableTutorialMode(bool enabled) { tutorialMode = enabled; }
-    void ResetDrawingTools() {}
-    void AddDrawingTool(BrushType) {}
-    void ButtonPressed(GameObject*, BrushType) {}
+    void EnableTutorialMode(bool enabled);
+    void ResetDrawingTools();
+    void AddDrawingTool(BrushType brush);
+    void ButtonPressed(GameObject* go, BrushType brush);
     void SetBudgetVisble(bool) {}
     void SetLevelDescriptionTitle(const std::string& text) { levelDescriptionTitle = text; }
     void SetLevelDescriptionBudget(const std::string& text) { levelDescriptionBudget = text; }
     void SetLevelDescriptionMaterials(const std::string& text) { levelDescriptionMaterials = text; }
-    void ManualSelectSegment() {}
+    void ManualSelectSegment();
     void DisplayErrorBoxWithText(const std::string&) {}
     void DisplayNoMoreMoney() {}
     void DisplayNoMorePieces(const std::string&) {}
     void UpdateBudgetSpent(int) {}
     void SetBudget(int) {}
-    void ResetToRoad() {}
+    void ResetToRoad();
     void ShowResourceLimit(BrushType, int, int) {}
     void HideResourceLimit(BrushType) {}
     void ShowInfoWithText(const std::string&, float, float, bool, bool, int) {}
     void HideInfoBox() {}
     void ShowInfoBox() {}
-    void TogglePulseAnimationOnStopButton(bool) {}
-    void TogglePulseAnimationOnStartButton(bool) {}
-    void HighlightTools(bool) {}
-    void HighlightBrushType(BrushType, bool) {}
-    void SetBrushState(BrushType, bool) {}
+    void TogglePulseAnimationOnStopButton(bool enabled);
+    void TogglePulseAnimationOnStartButton(bool enabled);
+    void HighlightTools(bool animate);
+    void HighlightBrushType(BrushType brush, bool activated);
+    void SetBrushState(BrushType brush, bool enabled);
 
     // --- Tutorial steps: the pointer arrow, tool states, info boxes and side-panel buttons ---------
-    // The tool bar, info boxes and side panels fill these in on the HUD; until then they do nothing.
+    // The info boxes fill theirs in on the HUD; until then they do nothing.
     using ToolType = WorldBehaviourScript::ToolType;
     using SidePanelToolType = WorldBehaviourScript::SidePanelToolType;
-    void HighlightToolType(ToolType, bool /*activated*/, bool /*pointUp*/) {}
-    void HighlightSidePanelTool(SidePanelToolType) {}
-    void HidePointerArrow() {}
-    void TogglePulseAnimationOnRetryButton(bool) {}
-    void SetToolState(ToolType, bool) {}
+    void HighlightToolType(ToolType toolType, bool activated, bool pointUp);
+    void HighlightSidePanelTool(SidePanelToolType t);
+    void HidePointerArrow();
+    void TogglePulseAnimationOnRetryButton(bool enabled);
+    void SetToolState(ToolType toolType, bool enabled);
     void ShowLeftInfoWithText(const std::string&, float, float, bool, bool, int) {}
     void EnabledInfoBoxSwallow(bool) {}
     void ShowSwipeGesturesPanel(bool) {}
     void ShowTutorialCompletePanel() {}
     void ToggleSelectionPanel(bool value);
-    void ToggleSelectionCopyCut(bool) {}
-    void ToggleSelectionCut(bool) {}
-    void ToggleSelectionDelete(bool) {}
-    void ToggleSelectionClose(bool) {}
-    void ToggleClipboardPaste(bool) {}
-    void ToggleClipboardClose(bool) {}
-    void SetClipboardFlipHorizontalEnabled(bool) {}
-    void SetClipboardFlipVerticalEnabled(bool) {}
+    void ToggleSelectionCopyCut(bool value);
+    void ToggleSelectionCut(bool value);
+    void ToggleSelectionDelete(bool value);
+    void ToggleSelectionClose(bool value);
+    void ToggleClipboardPaste(bool value);
+    void ToggleClipboardClose(bool value);
+    void SetClipboardFlipHorizontalEnabled(bool value);
+    void SetClipboardFlipVerticalEnabled(bool value);
 };
 
 }  // namespace vz::game

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "tutorial/VuzazevOverlay.h"
+#include "world/LinesCanvasManager.h"
+#include "world/UndoQueueBehaviourScript.h"
 
 namespace vz::game {
 
@@ -114,6 +116,66 @@ void WorldControllerLink::InterruptDrawing() {
 void WorldControllerLink::DeselectAllObjects() {
     if (WorldBehaviourScript* world = World()) world->DeselectAllObjects();
 }
+
+WorldControllerLink::BrushType WorldControllerLink::Brush() const {
+    const WorldBehaviourScript* world = World();
+    return world ? world->brushType : BrushType::BrushRoad;
+}
+
+// Until the controller has its own brush commands: a material is also the one the tools return to
+// and the tracer fills with; a tool leaves that one stored.
+void WorldControllerLink::GUIBrush(BrushType brush) {
+    WorldBehaviourScript* world = World();
+    if (!world) return;
+    switch (brush) {
+        case BrushType::BrushLineTracer:
+        case BrushType::BrushMove:
+        case BrushType::BrushSelect:
+        case BrushType::BrushHydraulicController: break;
+        default: world->prevBrushType = brush; break;
+    }
+    world->brushType = brush;
+}
+
+// The controller has no undo and redo commands yet; its queue already counts the steps.
+void WorldControllerLink::GUIUndo() {}
+void WorldControllerLink::GUIRedo() {}
+
+bool WorldControllerLink::AnythingLeftToUndo() const {
+    WorldBehaviourScript* world = World();
+    return world && world->UndoQueue()->AnythingLeftToUndo();
+}
+
+bool WorldControllerLink::AnythingLeftToRedo() const {
+    WorldBehaviourScript* world = World();
+    return world && world->UndoQueue()->AnythingLeftToRedo();
+}
+
+void WorldControllerLink::InterruptTracing() {
+    if (WorldBehaviourScript* world = World()) world->InterruptTracing();
+}
+
+void WorldControllerLink::LineTracerFill() {
+    if (WorldBehaviourScript* world = World()) world->LineTracerFill();
+}
+
+void WorldControllerLink::UpdateLineTracerMaxFillPreviewNodes() {
+    if (WorldBehaviourScript* world = World()) world->UpdateLineTracerMaxFillPreviewNodes();
+}
+
+void WorldControllerLink::TracerShowHandles(bool value) { LinesCanvasManager::Instance()->LineTracerShowHandles(value); }
+
+bool WorldControllerLink::TracerIsVisible() const { return LinesCanvasManager::Instance()->LineTracerIsVisible(); }
+
+bool WorldControllerLink::TracerToggleTangentLock() { return LinesCanvasManager::Instance()->LineTracerToggleTangetLock(); }
+
+void WorldControllerLink::TracerChangeDensity(int value) { LinesCanvasManager::Instance()->LineTracerChangeDensity(value); }
+
+void WorldControllerLink::TracerFlip() { LinesCanvasManager::Instance()->LineTracerFlip(); }
+
+void WorldControllerLink::TracerSetShape(int preset) { LinesCanvasManager::Instance()->LineTracerSetShape(preset); }
+
+void WorldControllerLink::TracerSetShapeSilent(int preset) { LinesCanvasManager::Instance()->LineTracerSetShapeSilent(preset); }
 
 std::string WorldControllerLink::LevelName() const {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();

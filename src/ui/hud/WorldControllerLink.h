@@ -40,6 +40,28 @@ public:
     void ClipboardFlipVertical() override {}
     void ClipboardRotateStep(float) override {}
 
+    BrushType Brush() const override;
+    void GUIBrush(BrushType brush) override;
+    void GUIUndo() override;
+    void GUIRedo() override;
+    bool AnythingLeftToUndo() const override;
+    bool AnythingLeftToRedo() const override;
+    void CreateFromClipboard() override {}
+    void ClipboardRotateStart(float) override {}
+    void InterruptTracing() override;
+    void LineTracerFill() override;
+    void UpdateLineTracerMaxFillPreviewNodes() override;
+    void TracerShowHandles(bool value) override;
+    bool TracerIsVisible() const override;
+    bool TracerToggleTangentLock() override;
+    void TracerChangeDensity(int value) override;
+    void TracerFlip() override;
+    void TracerSetShape(int preset) override;
+    void TracerSetShapeSilent(int preset) override;
+    // The controller's mode and its event choice are not part of the world controller yet.
+    void EnableHydraulicsControllerMode(bool) override {}
+    void HydraulicControllerSelectAll(bool) override {}
+
     std::string LevelName() const override;
     bool IsMainMenuLevel() const override;
     LevelManager::LevelCategory LevelCategory() const override;

@@ -92,6 +92,43 @@ public:
     void ClipboardFlipHorizontal() override { calls.push_back("ClipboardFlipHorizontal"); }
     void ClipboardFlipVertical() override { calls.push_back("ClipboardFlipVertical"); }
     void ClipboardRotateStep(float s) override { calls.push_back(fmt::format("ClipboardRotateStep({:g})", s)); }
+    // Tools, undo, tracer and hydraulics controller.
+    BrushType brush = BrushType::BrushRoad;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool tracerVisible = false;
+    bool tangentLock = true;
+    BrushType Brush() const override { return brush; }
+    void GUIBrush(BrushType b) override {
+        calls.push_back(fmt::format("GUIBrush({})", static_cast<int>(b)));
+        brush = b;
+    }
+    void GUIUndo() override { calls.push_back("GUIUndo"); }
+    void GUIRedo() override { calls.push_back("GUIRedo"); }
+    bool AnythingLeftToUndo() const override { return canUndo; }
+    bool AnythingLeftToRedo() const override { return canRedo; }
+    void CreateFromClipboard() override { calls.push_back("CreateFromClipboard"); }
+    void ClipboardRotateStart(float s) override { calls.push_back(fmt::format("ClipboardRotateStart({:g})", s)); }
+    void InterruptTracing() override { calls.push_back("InterruptTracing"); }
+    void LineTracerFill() override { calls.push_back("LineTracerFill"); }
+    void UpdateLineTracerMaxFillPreviewNodes() override { calls.push_back("UpdateLineTracerMaxFillPreviewNodes"); }
+    void TracerShowHandles(bool v) override { calls.push_back(fmt::format("TracerShowHandles({})", v)); }
+    bool TracerIsVisible() const override { return tracerVisible; }
+    bool TracerToggleTangentLock() override {
+        calls.push_back("TracerToggleTangentLock");
+        return tangentLock = !tangentLock;
+    }
+    void TracerChangeDensity(int v) override { calls.push_back(fmt::format("TracerChangeDensity({})", v)); }
+    void TracerFlip() override { calls.push_back("TracerFlip"); }
+    void TracerSetShape(int p) override { calls.push_back(fmt::format("TracerSetShape({})", p)); }
+    void TracerSetShapeSilent(int p) override { calls.push_back(fmt::format("TracerSetShapeSilent({})", p)); }
+    void EnableHydraulicsControllerMode(bool v) override {
+        calls.push_back(fmt::format("EnableHydraulicsControllerMode({})", v));
+    }
+    void HydraulicControllerSelectAll(bool v) override {
+        calls.push_back(fmt::format("HydraulicControllerSelectAll({})", v));
+    }
+
     std::string LevelName() const override { return levelName; }
     LevelManager::LevelCategory LevelCategory() const override { return category; }
     LevelManager::FileType LevelFileType() const override { return fileType; }
