@@ -202,5 +202,24 @@ TEST_F(LineTracerFill, ThePreviewRespacesTheNodesForTheSlider) {
     EXPECT_FALSE(world()->tracing);
 }
 
+TEST_F(LineTracerFill, TheFillRangeAndLengthFollowTheMaterialChosenBefore) {
+    struct Row {
+        Brush material;
+        float maximum;
+        float ideal;
+    };
+    const Row rows[] = {
+        {Brush::BrushRoad, 2, 2},       {Brush::BrushSegment, 2, 2},        {Brush::BrushSegmentStrong, 4, 4},
+        {Brush::BrushPiston, 4, 4},     {Brush::BrushRope, 4, 4},           {Brush::BrushSuspension, 4, 4},
+        {Brush::BrushCableStrong, 4, 2}, {Brush::BrushMove, 1, 1},
+    };
+    for (const Row& r : rows) {
+        TraceWith(r.material, {0, 0}, {5, 0});
+        EXPECT_EQ(tracerFeedback->range, (std::pair<float, float>{1.0f, r.maximum})) << static_cast<int>(r.material);
+        EXPECT_EQ(tracerFeedback->fillMax, r.ideal) << static_cast<int>(r.material);
+        world()->InterruptTracing();
+    }
+}
+
 }  // namespace
 }  // namespace vz::game::testing

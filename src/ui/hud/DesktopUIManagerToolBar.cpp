@@ -11,7 +11,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/hud/DesktopUIManager.h"
@@ -216,7 +216,7 @@ void DesktopUIManager::SetBrushState(BrushType brushType, bool enabled) {
 void DesktopUIManager::SetToolState(ToolType toolType, bool enabled) {
     if (GameObject* object = GetObjectForToolType(toolType)) {
         const Handle<GameObject> h(object);
-        if (object->GetComponent<ui::Selectable>()) SetInteractable(h, enabled);
+        if (object->GetComponent<ui::Button>()) SetInteractable(h, enabled);
         else object->SetActive(enabled);
         hud::SetTextEnabled(h, enabled);
     }

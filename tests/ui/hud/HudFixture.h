@@ -149,6 +149,7 @@ protected:
             if (term == "Pause") return std::string("Pausa");
             return std::nullopt;
         });
+        BeforeBuild();
         hud = DesktopUIManagerBuilder::Build(&world);
         Frames(1);
         world.calls.clear();
@@ -158,6 +159,9 @@ protected:
         EngineTest::TearDown();
         ui::UiScreen::Reset();
     }
+
+    // Settings and world state the HUD reads when it starts.
+    virtual void BeforeBuild() {}
 
     static void Key(KeyCode key, bool down) {
         InputEvent e;

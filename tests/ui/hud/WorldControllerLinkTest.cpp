@@ -8,7 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "engine/ui/Selectable.h"
+#include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/DesktopUIManagerBuilder.h"
 #include "ui/hud/WorldControllerLink.h"
+#include "world/BridgeFeedback.h"
+#include "world/LineTracerFillSlider.h"
+#include "world/UndoQueueBehaviourScript.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -65,6 +71,40 @@ TEST_F(WorldControllerLinkTest, CameraMovesAndCreatorModeOutsideTheSandbox) {
     world->cameraAnimating = true;
     EXPECT_FALSE(link.CanStartSimulation());
     EXPECT_TRUE(link.IsCameraAnimating());
+}
+
+TEST_F(WorldControllerLinkTest, TheToolBarReachesTheRealWorldAndTheWorldItsPanels) {
+    using Brush = WorldBehaviourScript::BrushType;
+    WorldBehaviourScript* world = MakeWorld();
+    DesktopUIManager* hud = DesktopUIManagerBuilder::Build();
+    Frames(1);
+    // A material is what the tools return to and the tracer fills with; a tool leaves it stored.
+    hud->SelectPiston();
+    hud->SelectLineTracer();
+    EXPECT_EQ(world->brushType, Brush::BrushLineTracer);
+    EXPECT_EQ(world->prevBrushType, Brush::BrushPiston);
+    hud->SelectLineTracer();
+    EXPECT_EQ(world->brushType, Brush::BrushPiston);
+
+    // The world's undo steps reach the buttons.
+    const auto interactable = [](const Handle<GameObject>& h) { return h->GetComponent<ui::Selectable>()->interactable(); };
+    EXPECT_FALSE(interactable(hud->toolUndo));
+    world->StartNewUndoOperation();
+    world->CreateAnchorAtPosition({1.0f, 1.0f}, false, true);
+    EXPECT_TRUE(interactable(hud->toolUndo));
+    EXPECT_FALSE(interactable(hud->toolRedo));
+
+    // The tracer's panel and fill slider are the HUD's.
+    world->Feedback().ShowLineTracerPanel(true, true);
+    EXPECT_TRUE(hud->lineTracerFill->activeSelf());
+    EXPECT_FALSE(hud->toolMove->activeSelf());
+    world->Feedback().SetLineTracerFillRange(1.0f, 4.0f, 2.0f);
+    EXPECT_FLOAT_EQ(world->Feedback().LineTracerFillGetMax(), 2.0f);
+    hud->LineTracerSetFillValue(3.04f);
+    EXPECT_FLOAT_EQ(world->Feedback().LineTracerFillGetMax(), 3.0f);
+    world->InterruptTracing();
+    EXPECT_FALSE(hud->lineTracerFill->activeSelf());
+    EXPECT_TRUE(hud->toolMove->activeSelf());
 }
 
 }  // namespace
