@@ -246,21 +246,24 @@ void DesktopUIManager::ToolRedo() {
     UpdateUndoRedoState();
 }
 
-void DesktopUIManager::ToggleAutoTriangulate() {
+namespace {
+
+// Flips and stores the setting; the button shows the new value.
+void ToggleStoredSetting(bool SettingsManager::*setting, const Handle<GameObject>& button) {
     SettingsManager* settings = SettingsManager::Instance();
-    settings->autoTriangulateEnabled = !settings->autoTriangulateEnabled;
+    settings->*setting = !(settings->*setting);
     settings->SaveChanges();
-    SetHighlighted(optionAutoTriangulate, settings->autoTriangulateEnabled);
+    SetHighlighted(button, settings->*setting);
     SFXManager::Instance()->PlayDialogOpen();
 }
 
-void DesktopUIManager::ToggleAutoDraw() {
-    SettingsManager* settings = SettingsManager::Instance();
-    settings->autoDrawEnabled = !settings->autoDrawEnabled;
-    settings->SaveChanges();
-    SetHighlighted(optionAutoDraw, settings->autoDrawEnabled);
-    SFXManager::Instance()->PlayDialogOpen();
+}  // namespace
+
+void DesktopUIManager::ToggleAutoTriangulate() {
+    ToggleStoredSetting(&SettingsManager::autoTriangulateEnabled, optionAutoTriangulate);
 }
+
+void DesktopUIManager::ToggleAutoDraw() { ToggleStoredSetting(&SettingsManager::autoDrawEnabled, optionAutoDraw); }
 
 // --- Line tracer entry points ---------------------------------------------------------------------------
 
