@@ -137,9 +137,13 @@ void WorldControllerLink::GUIBrush(BrushType brush) {
     world->brushType = brush;
 }
 
-// The controller has no undo and redo commands yet; its queue already counts the steps.
-void WorldControllerLink::GUIUndo() {}
-void WorldControllerLink::GUIRedo() {}
+void WorldControllerLink::GUIUndo() {
+    if (WorldBehaviourScript* world = World()) world->GUIUndo();
+}
+
+void WorldControllerLink::GUIRedo() {
+    if (WorldBehaviourScript* world = World()) world->GUIRedo();
+}
 
 bool WorldControllerLink::AnythingLeftToUndo() const {
     WorldBehaviourScript* world = World();
