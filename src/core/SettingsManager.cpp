@@ -220,13 +220,12 @@ void SettingsManager::Load() {
 
     SelectLanguage(language);
 
-    // The recorder writes into this folder, so a stored path must still name one we may write to.
+    // The player's choice is kept even while the folder is unusable (an unplugged drive comes back);
+    // writers ask ReplayFolderForWriting, which falls back to the default meanwhile.
     if (replayPath.empty()) {
         replayPath = DefaultReplayPath();
-    } else if (!IsUsableReplayFolder(replayPath)) {
-        // The default folder itself is made by the recorder when it first writes.
-        if (replayPath != DefaultReplayPath()) Log::Warning("Replay folder is not a writable folder; using the default");
-        replayPath = DefaultReplayPath();
+    } else if (!IsUsableReplayFolder(replayPath) && replayPath != DefaultReplayPath()) {
+        Log::Warning("Replay folder is not a writable folder; writing into the default meanwhile");
     }
 
     for (int i = 0; i < kKeyMapActionCount; ++i) {
@@ -472,6 +471,10 @@ bool SettingsManager::IsEnglish() const {
 void SettingsManager::SetLastPlayedLevel(std::string s) {
     lastPlayedLevel = std::move(s);
     SaveChanges();
+}
+
+std::string SettingsManager::ReplayFolderForWriting() const {
+    return IsUsableReplayFolder(replayPath) ? replayPath : DefaultReplayPath();
 }
 
 std::string SettingsManager::DefaultReplayPath() {

@@ -174,6 +174,9 @@ public:
 
     // The desktop folder followed by the replay folder name.
     static std::string DefaultReplayPath();
+    // Where replays go now: the chosen folder while it is usable, else the default one (the default
+    // folder itself is made by the recorder when it first writes).
+    std::string ReplayFolderForWriting() const;
     // An absolute path naming an existing folder the game may write into.
     static bool IsUsableReplayFolder(const std::string& path);
 

@@ -27,6 +27,11 @@ public:
     void StopRecording();
     bool WasLastReplayFail() const { return replayState == ReplayState::Fail; }
 
+    // Frames kept for a replay: 15 a second of the chosen length.
+    int maxFrameCount = 0;
+    void ChangeFrameCount(int seconds) { maxFrameCount = seconds * kFramesPerSecond; }
+    static constexpr int kFramesPerSecond = 15;
+
 private:
     bool listening_ = false;
 };

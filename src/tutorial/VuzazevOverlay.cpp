@@ -17,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/VuzazevManualPanel.h"
+#include "ui/menus/OptionsMobileUIController.h"
+#include "ui/menus/OptionsPanelBuilder.h"
+#include "ui/menus/OptionsUIController.h"
 
 namespace vz::game {
 namespace {
@@ -202,11 +205,8 @@ void VuzazevOverlay::EnsurePanels() {
         workshopBrowser = BuildPlaceholder(root, "Workshop Browser", "Workshop", [this] { ShowWorkshopBrowser(false); });
     if (!OAuthBrowser)
         OAuthBrowser = BuildPlaceholder(root, "Sign-in Browser", "Sign in", [this] { SetOpen(OAuthBrowser, false); });
-    if (!settingsPanel)
-        settingsPanel = BuildPlaceholder(root, "Settings Panel", "Settings", [this] { ShowSettingsPanel(false); });
-    if (!settingsMobilePanel)
-        settingsMobilePanel =
-            BuildPlaceholder(root, "Touch Settings Panel", "Settings", [this] { ShowMobileSettingsPanel(false); });
+    if (!settingsPanel) settingsPanel = OptionsPanelBuilder::BuildFull(root)->gameObject();
+    if (!settingsMobilePanel) settingsMobilePanel = OptionsPanelBuilder::BuildTouch(root)->gameObject();
     if (!manual) manual = VuzazevManualPanel::Build(root)->gameObject();
     if (!gallery) gallery = BuildPlaceholder(root, "Gallery", "Replay gallery", [this] { CloseGallery(); });
 }

@@ -240,7 +240,7 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeyCodesFallBackToTheDefaultWithALogLin
     EXPECT_FALSE(cap.Contains("Settings_SettingsVSync"));
 }
 
-TEST_F(SettingsTest, ReplayPathIsUsedOnlyWhenItNamesAWritableFolder) {
+TEST_F(SettingsTest, ReplayFolderIsWrittenOnlyWhenUsableButThePlayersChoiceIsKept) {
     const std::filesystem::path good = dir.path() / "gifs";
     std::filesystem::create_directories(good);
     const std::filesystem::path readOnly = dir.path() / "locked";
@@ -251,23 +251,30 @@ TEST_F(SettingsTest, ReplayPathIsUsedOnlyWhenItNamesAWritableFolder) {
 
     struct Case {
         std::string stored;
-        std::string expected;
+        std::string kept;     // replayPath after the load
+        std::string written;  // where replays go
     };
     const bool root = ::geteuid() == 0;  // root may write anywhere
+    const std::string missing = (dir.path() / "missing").string();
     const std::vector<Case> cases{
-        {good.string(), good.string()},
-        {"", DesktopReplayPath()},
-        {(dir.path() / "missing").string(), DesktopReplayPath()},
-        {file.string(), DesktopReplayPath()},
-        {"relative/gifs", DesktopReplayPath()},
-        {readOnly.string(), root ? readOnly.string() : DesktopReplayPath()},
+        {good.string(), good.string(), good.string()},
+        {"", DesktopReplayPath(), DesktopReplayPath()},
+        {missing, missing, DesktopReplayPath()},
+        {file.string(), file.string(), DesktopReplayPath()},
+        {"relative/gifs", "relative/gifs", DesktopReplayPath()},
+        {readOnly.string(), readOnly.string(), root ? readOnly.string() : DesktopReplayPath()},
     };
     SettingsManager::Instance()->SetAsPlayedBefore();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         PlayerPrefs::SetString("SettingsReplayPath", c.stored);
         PlayerPrefs::Save();
-        EXPECT_EQ(Relaunch()->replayPath, c.expected);
+        SettingsManager* s = Relaunch();
+        EXPECT_EQ(s->replayPath, c.kept);
+        EXPECT_EQ(s->ReplayFolderForWriting(), c.written);
+        // A later save must not swap the player's choice for the default.
+        s->SaveChanges();
+        EXPECT_EQ(Relaunch()->replayPath, c.kept);
     }
     // Refusing a folder never touches it.
     EXPECT_TRUE(std::filesystem::exists(file));

@@ -159,7 +159,8 @@ TEST_F(OverlayTest, EachPanelsCloseControlClosesIt) {
         GameObject* panel = (host->*p.field).get();
         ui::Button* close = nullptr;
         for (ui::Button* b : panel->GetComponentsInChildren<ui::Button>())
-            if (b->gameObject()->name() == "Close") close = b;
+            // The options panels close by their Cancel button.
+            if (b->gameObject()->name() == "Close" || b->gameObject()->name() == "Button Cancel") close = b;
         ASSERT_TRUE(close);
         close->Click();
         EXPECT_EQ(OpenPanels(*host), p.letter == 'M' ? "" : "M");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/lib/HudTestScene.h"
+#include "ui/menus/OptionsTestScenes.h"
 #include "app/lib/LevelTestScene.h"
 #include "app/lib/SkyTestScene.h"
 #include "app/lib/ViewTestScene.h"
@@ -82,6 +83,7 @@ int AppRunner::Run() {
     game::RegisterManualScenes();
     game::RegisterHistogramTestScene();
     game::RegisterBlueprintTestScene();
+    game::RegisterOptionsTestScenes();
     game::PlatformWidgetTemplates::EnsureRegistered();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();

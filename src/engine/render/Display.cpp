@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -63,6 +64,43 @@ void Display::GetDrawableSize(int& width, int& height) const {
 }
 
 void Display::SetTitle(const std::string& title) { SDL_SetWindowTitle(static_cast<SDL_Window*>(window_), title.c_str()); }
+
+std::vector<Resolution> Display::ListModes() const {
+    std::vector<Resolution> modes;
+    const int index = SDL_GetWindowDisplayIndex(static_cast<SDL_Window*>(window_));
+    const int count = index < 0 ? 0 : SDL_GetNumDisplayModes(index);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(index, i, &m) != 0) continue;
+        Resolution r{m.w, m.h};
+        if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+    }
+    std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    });
+    return modes;
+}
+
+void Display::SetMode(int width, int height, bool fullScreen) {
+    auto* window = static_cast<SDL_Window*>(window_);
+    if (fullScreen) {
+        SDL_DisplayMode wanted{};
+        wanted.w = width;
+        wanted.h = height;
+        SDL_DisplayMode closest{};
+        const int index = SDL_GetWindowDisplayIndex(window);
+        if (index >= 0 && SDL_GetClosestDisplayMode(index, &wanted, &closest)) SDL_SetWindowDisplayMode(window, &closest);
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+            Log::Warning("Could not switch to full screen ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, width, height);
+}
+
+void Display::SetSwapInterval(int count) {
+    if (SDL_GL_SetSwapInterval(count > 0 ? 1 : 0) != 0) Log::Warning("Vertical sync unavailable ({})", SDL_GetError());
+}
 
 void Display::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
 

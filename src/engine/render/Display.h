@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
 
 namespace vz {
 
@@ -22,6 +25,12 @@ public:
     void SetTitle(const std::string& title);
     // Shows what was drawn to the window's framebuffer.
     void Present();
+    // The full-screen modes of the window's display, each size once, smallest first.
+    std::vector<Resolution> ListModes() const;
+    // A window of that size, or the display's closest full-screen mode of it.
+    void SetMode(int width, int height, bool fullScreen);
+    // 0 presents at once; any other count waits for the display's refresh.
+    void SetSwapInterval(int count);
 
 private:
     Display() = default;

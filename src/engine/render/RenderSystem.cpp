@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -209,6 +210,18 @@ RenderSystem::RenderSystem(const RenderConfig& config) : impl_(std::make_unique<
     if (m.display) m.display->GetDrawableSize(w, h);
     m.screen = std::make_shared<RenderTexture>(w, h);
     Screen::SetSize(w, h);
+    if (g_current == this) {
+        Screen::ModeBackend modes;
+        if (m.display) {
+            Display* d = m.display.get();
+            modes.list = [d] { return d->ListModes(); };
+            modes.apply = [d](int width, int height, bool fullScreen) { d->SetMode(width, height, fullScreen); };
+            QualitySettings::SetVSyncBackend([d](int count) { d->SetSwapInterval(count); });
+        } else {
+            modes.apply = [this](int width, int height, bool) { Resize(width, height); };
+        }
+        Screen::SetModeBackend(std::move(modes));
+    }
     MainLoop::Instance().AddSystem(this);
 }
 
@@ -219,6 +232,10 @@ RenderSystem::~RenderSystem() {
     m.screen.reset();
     m.device.reset();
     m.egl.reset();
+    if (g_current == this) {
+        Screen::SetModeBackend({});
+        QualitySettings::SetVSyncBackend({});
+    }
     m.display.reset();
     if (g_current == this) g_current = nullptr;
 }

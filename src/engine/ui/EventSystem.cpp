@@ -361,6 +361,12 @@ void EventSystem::PressPointer(InputButton button, int pointerId) {
     // A touch arrives with its press; the hover begins there.
     UpdateHover(p.buttons[0], hit.gameObject.get());
     ProcessPress(data, hit.gameObject.get());
+    if (pointerId == kMousePointerId) {
+        GuiEvent press;
+        press.type = GuiEventType::MouseDown;
+        press.button = b;
+        GuiEvent::Dispatch(press);
+    }
 }
 
 void EventSystem::ReleasePointer(InputButton button, int pointerId) {

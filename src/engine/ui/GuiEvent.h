@@ -2,15 +2,17 @@
 
 namespace vz::ui {
 
-enum class GuiEventType { Layout, Repaint, KeyDown, KeyUp };
+enum class GuiEventType { Layout, Repaint, KeyDown, KeyUp, MouseDown };
 
 // The event of the interface pass: components with an OnGUI hook are visited once for every key the
-// interface did not take, each time after a layout visit, and twice more each frame (layout, repaint)
+// interface did not take and for every press of a mouse button, each time after a layout visit, and twice more each frame (layout, repaint)
 // before drawing. So OnGUI runs several times in one frame and must guard work meant once a frame.
 class GuiEvent {
 public:
     GuiEventType type = GuiEventType::Layout;
     int keyCode = 0;
+    // MouseDown: 0 primary, 1 secondary, 2 middle.
+    int button = 0;
     bool shift = false;
     bool control = false;
     bool alt = false;
