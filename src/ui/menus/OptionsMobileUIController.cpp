@@ -22,19 +22,13 @@ MusicManager* Music() { return MusicManager::Exists() ? MusicManager::Instance()
 }  // namespace
 
 int OptionsMobileUIController::LanguageToInt(std::string_view language) {
-    for (size_t i = 0; i < SupportedLanguages.size(); ++i)
-        if (SupportedLanguages[i].stored == language) return static_cast<int>(i);
-    return 0;
+    return OptionsUIController::IndexIn(SupportedLanguages, language);
 }
-
 std::string OptionsMobileUIController::IntToLanguage(int index) {
-    if (index < 0 || index >= static_cast<int>(SupportedLanguages.size())) return "English";
-    return std::string(SupportedLanguages[static_cast<size_t>(index)].stored);
+    return OptionsUIController::StoredIn(SupportedLanguages, index);
 }
-
 std::string OptionsMobileUIController::IntToLanguageVerbose(int index) {
-    if (index < 0 || index >= static_cast<int>(SupportedLanguages.size())) return "English";
-    return std::string(SupportedLanguages[static_cast<size_t>(index)].shown);
+    return OptionsUIController::ShownIn(SupportedLanguages, index);
 }
 
 void OptionsMobileUIController::OnEnable() { Load(); }
@@ -73,17 +67,16 @@ void OptionsMobileUIController::Load() {
 
 void OptionsMobileUIController::MasterAudioSliderChanged(float value) {
     masterAudio = value;
-    SoundSystem::Instance().SetMasterVolume(sfxLevel * value);
-    if (MusicManager* m = Music()) m->PreviewNewVolume(masterAudio * musicLevel);
+    OptionsUIController::PreviewMaster(masterAudio, sfxLevel, musicLevel);
 }
 
 void OptionsMobileUIController::SFXAudioSliderChanged(float value) {
-    SoundSystem::Instance().SetMasterVolume(masterAudio * value);
+    OptionsUIController::PreviewSfx(masterAudio, value);
     sfxLevel = value;
 }
 
 void OptionsMobileUIController::MusicAudioSliderChanged(float value) {
-    if (MusicManager* m = Music()) m->PreviewNewVolume(masterAudio * value);
+    OptionsUIController::PreviewMusic(masterAudio, value);
     musicLevel = value;
 }
 

@@ -65,20 +65,35 @@ MusicManager* Music() { return MusicManager::Exists() ? MusicManager::Instance()
 
 }  // namespace
 
-int OptionsUIController::LanguageToInt(std::string_view language) {
-    for (size_t i = 0; i < SupportedLanguages.size(); ++i)
-        if (SupportedLanguages[i].stored == language) return static_cast<int>(i);
+int OptionsUIController::IndexIn(std::span<const Language> table, std::string_view stored) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].stored == stored) return static_cast<int>(i);
     return 0;
 }
 
-std::string OptionsUIController::IntToLanguage(int index) {
-    if (index < 0 || index >= static_cast<int>(SupportedLanguages.size())) return "English";
-    return std::string(SupportedLanguages[static_cast<size_t>(index)].stored);
+std::string OptionsUIController::StoredIn(std::span<const Language> table, int index) {
+    if (index < 0 || index >= static_cast<int>(table.size())) return "English";
+    return std::string(table[static_cast<size_t>(index)].stored);
 }
 
-std::string OptionsUIController::IntToLanguageVerbose(int index) {
-    if (index < 0 || index >= static_cast<int>(SupportedLanguages.size())) return "English";
-    return std::string(SupportedLanguages[static_cast<size_t>(index)].shown);
+std::string OptionsUIController::ShownIn(std::span<const Language> table, int index) {
+    if (index < 0 || index >= static_cast<int>(table.size())) return "English";
+    return std::string(table[static_cast<size_t>(index)].shown);
+}
+
+int OptionsUIController::LanguageToInt(std::string_view language) { return IndexIn(SupportedLanguages, language); }
+std::string OptionsUIController::IntToLanguage(int index) { return StoredIn(SupportedLanguages, index); }
+std::string OptionsUIController::IntToLanguageVerbose(int index) { return ShownIn(SupportedLanguages, index); }
+
+void OptionsUIController::PreviewMaster(float master, float sfx, float music) {
+    SetMaster(sfx * master);
+    if (MusicManager* m = Music()) m->PreviewNewVolume(master * music);
+}
+
+void OptionsUIController::PreviewSfx(float master, float sfx) { SetMaster(master * sfx); }
+
+void OptionsUIController::PreviewMusic(float master, float music) {
+    if (MusicManager* m = Music()) m->PreviewNewVolume(master * music);
 }
 
 std::string OptionsUIController::AAQualityCaption(int value) {
@@ -250,17 +265,16 @@ void OptionsUIController::SetReplayCaption(bool opening) {
 
 void OptionsUIController::MasterAudioSliderChanged(float value) {
     masterAudio = value;
-    SetMaster(sfxLevel * value);
-    if (MusicManager* m = Music()) m->PreviewNewVolume(masterAudio * musicLevel);
+    PreviewMaster(masterAudio, sfxLevel, musicLevel);
 }
 
 void OptionsUIController::SFXAudioSliderChanged(float value) {
-    SetMaster(masterAudio * value);
+    PreviewSfx(masterAudio, value);
     sfxLevel = value;
 }
 
 void OptionsUIController::MusicAudioSliderChanged(float value) {
-    if (MusicManager* m = Music()) m->PreviewNewVolume(masterAudio * value);
+    PreviewMusic(masterAudio, value);
     musicLevel = value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +133,15 @@ public:
     static int LanguageToInt(std::string_view language);
     static std::string IntToLanguage(int index);
     static std::string IntToLanguageVerbose(int index);
+    // The lookups of both panels' language tables: the row of a stored name (0 when absent), and a
+    // row's stored and shown names ("English" outside the table).
+    static int IndexIn(std::span<const Language> table, std::string_view stored);
+    static std::string StoredIn(std::span<const Language> table, int index);
+    static std::string ShownIn(std::span<const Language> table, int index);
+    // The audio previews both panels' sliders give: what is heard follows the moved level at once.
+    static void PreviewMaster(float master, float sfx, float music);
+    static void PreviewSfx(float master, float sfx);
+    static void PreviewMusic(float master, float music);
     // The label of a slider's step, or empty outside its table (the caption then stays).
     static std::string AAQualityCaption(int value);
     static std::string ShadowQualityCaption(int value);
