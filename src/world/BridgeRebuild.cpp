@@ -199,6 +199,10 @@ void BridgeRebuild::RecoverDeleteUndoOperation(const std::vector<Record>& record
         GameObject* go = world_.ConnectAnchors(a, b, brush, createUndo, FreeIdFor(record), false, false);
         if (!go) continue;
         if (auto* piston = go->GetComponentInChildren<PistonBehaviourScript>(true)) piston->SetRate(record.rate);
+        // The half of a split anchor the piece joined comes back with it, so an undo restores it.
+        if (auto* piece = go->GetComponent<BaseConnectingPiece>())
+            for (auto [end, split] : {std::pair{a, record.splitAID}, std::pair{b, record.splitBID}})
+                if (split >= 0) piece->SetSplitJointIndexForAnchor(end, split);
         if (auto* arc = ArcOf(go)) arc->SetMovingHandleVisible(true);
     }
 }

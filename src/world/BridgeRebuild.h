@@ -37,8 +37,9 @@ public:
     void Load(const std::vector<Record>& records);
     // Removes over-extended pieces and roads whose path the level blocks, without undo or refund.
     void Sanitize();
-    // Recreates the elements of one undo step, anchors first, with their old ids; a piece whose
-    // anchors are gone is passed over. Splits and parents are not restored.
+    // Recreates the elements of one undo step, anchors first, with their old ids, splits and the
+    // halves of split anchors the pieces joined; a piece whose anchors are gone is passed over.
+    // Parents are not restored.
     void RecoverDeleteUndoOperation(const std::vector<Record>& records, bool createUndo);
 
     // The brush that draws a piece of the type; none (BrushCount) for anchors and unknown types.

@@ -340,9 +340,10 @@ GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject
     piece->anchorA = anchorA;
     piece->anchorB = anchorB;
     piece->objectID = explicitID > 0 ? explicitID : GenerateUniqueObjectID();
-    if (createUndo) AddUndoOperationToQueue(UndoOperationType::Create, go);
     for (GameObject* end : {anchorA, anchorB})
         if (auto* anchor = end->GetComponent<AnchorBehaviourScript>()) anchor->AttachObject(go);
+    // Recorded once attached, so the record names the half of a split anchor the piece joins.
+    if (createUndo) AddUndoOperationToQueue(UndoOperationType::Create, go);
     if (!fromUserProgress) {
         Messenger::Broadcast(StaticStrings::AnchorsConnected);
         UpdateResourceLimitUI();

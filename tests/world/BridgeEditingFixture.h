@@ -31,6 +31,7 @@ public:
     void ShowLimitedResourceUsedPanelString(const std::string& text) override { notices.push_back(text); }
     void UpdateUndoRedoState(bool canUndo, bool canRedo) override { undoButtons = {canUndo, canRedo}; }
     void PlayErrorSound() override { ++errorSounds; }
+    void ResetToRoad() override { ++roadResets; }
     bool TutorialActive() const override { return tutorialActive; }
 
     struct Badge {
@@ -45,6 +46,7 @@ public:
     std::vector<std::string> notices;
     std::pair<bool, bool> undoButtons{false, false};
     int errorSounds = 0;
+    int roadResets = 0;
     bool tutorialActive = false;
 };
 
