@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "core/StaticStrings.h"
+#include "core/Utilities.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "pieces/BaseConnectingPiece.h"
+#include "tutorial/TutorialGuideLine.h"
 #include "tutorial/TutorialHud.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialWorld.h"
@@ -40,6 +44,14 @@ WorldBehaviourScript* TutorialEvent::Controller() { return World().Controller();
 
 void TutorialEvent::RejectPiece() { World().GUIUndo(); }
 
+Vector2 TutorialEvent::Hundredths(Vector2 v) { return Utilities::ApproximateV2(v, 100); }
+
+BaseConnectingPiece* TutorialEvent::LastConnectingPiece() {
+    WorldBehaviourScript* world = Controller();
+    GameObject* go = world ? world->lastConnectingElement.get() : nullptr;
+    return go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
+}
+
 GameObject* TutorialEvent::NamedObject(const Handle<GameObject>& object, std::string_view field) const {
     if (GameObject* go = object.get()) return go;
     Log::Error("Tutorial event on {} has no {}", gameObject() ? gameObject()->name() : std::string("?"), field);
@@ -57,6 +69,16 @@ void TutorialEvent::Unlisten(std::string_view name) {
         listeners_.erase(std::next(it).base());
         return;
     }
+}
+
+void TutorialEvent::HideDuringRuns(const Handle<LineRenderer>& line) {
+    Listen(StaticStrings::Start, [line] { TutorialGuideLine::SetVisible(line.get(), false); });
+    Listen(StaticStrings::Stop, [line] { TutorialGuideLine::SetVisible(line.get(), true); });
+}
+
+void TutorialEvent::StopHidingDuringRuns() {
+    Unlisten(StaticStrings::Start);
+    Unlisten(StaticStrings::Stop);
 }
 
 }  // namespace vz::game

@@ -11,8 +11,13 @@
 #include "engine/scene/Component.h"
 #include "world/WorldBehaviourScript.h"
 
+namespace vz {
+class LineRenderer;
+}  // namespace vz
+
 namespace vz::game {
 
+class BaseConnectingPiece;
 class TutorialHud;
 class TutorialManager;
 class TutorialWorld;
@@ -55,6 +60,13 @@ protected:
     static WorldBehaviourScript* Controller();
     // Takes back the piece just created, through the player's undo (refused when undo is).
     static void RejectPiece();
+    // The engine's vector equality: the squared distance below 1e-10.
+    static bool VectorEquals(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    // Each coordinate rounded to hundredths.
+    static Vector2 Hundredths(Vector2 v);
+    // The piece the world created last, as a connecting piece; null when there is none.
+    static BaseConnectingPiece* LastConnectingPiece();
+
     // The object a field names; an unset field is a fault of the level's content, logged.
     GameObject* NamedObject(const Handle<GameObject>& object, std::string_view field) const;
 
@@ -65,6 +77,10 @@ protected:
         listeners_.emplace_back(std::string(name), Messenger::AddListener<A>(name, std::move(fn), this));
     }
     void Unlisten(std::string_view name);
+    // A guide line of this event goes invisible on "Start" and visible again on "Stop"; the second
+    // removes both listeners.
+    void HideDuringRuns(const Handle<LineRenderer>& line);
+    void StopHidingDuringRuns();
 
 private:
     std::vector<std::pair<std::string, ListenerId>> listeners_;

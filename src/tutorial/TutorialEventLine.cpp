@@ -21,15 +21,14 @@ void TutorialEventLine::ShowEvent() {
         return;
     }
     PlaceEnds(*line);
-    Listen(StaticStrings::Start, [this] { TutorialGuideLine::SetVisible(vectorLine.get(), false); });
-    Listen(StaticStrings::Stop, [this] { TutorialGuideLine::SetVisible(vectorLine.get(), true); });
+    TutorialGuideLine::SetVisible(line, true);
+    HideDuringRuns(vectorLine);
 }
 
 void TutorialEventLine::HideEvent() {
     showing = false;
     TutorialGuideLine::Destroy(vectorLine);
-    Unlisten(StaticStrings::Start);
-    Unlisten(StaticStrings::Stop);
+    StopHidingDuringRuns();
 }
 
 void TutorialEventLine::Update() {

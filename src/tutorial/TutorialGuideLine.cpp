@@ -20,6 +20,8 @@ LineRenderer* TutorialGuideLine::Create(const std::string& name, const std::shar
     line->SetTextureScale(4.0f);
     line->SetColor(Color(0.0f, 0.0f, 0.0f, 0.3f));
     line->SetPoints(std::move(points));
+    // Drawn only once its step shows.
+    line->SetEnabled(false);
     return line;
 }
 

@@ -19,7 +19,8 @@ class TutorialGuideLine {
 public:
     TutorialGuideLine() = delete;
 
-    // A new line object of that name; discrete lines draw one segment per pair of points.
+    // A new line object of that name, not drawn until made visible; discrete lines draw one segment
+    // per pair of points.
     static LineRenderer* Create(const std::string& name, const std::shared_ptr<Texture>& texture, float widthPixels,
                                 LineType type, std::vector<Vector3> points);
     // Moves the dashes along: the offset is the remainder of -2 x real time by 1.

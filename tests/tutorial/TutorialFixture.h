@@ -6,12 +6,16 @@
 
 #include <fmt/format.h>
 
+#include "core/StaticStrings.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
 #include "tutorial/TutorialEvent.h"
 #include "tutorial/TutorialHud.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialWorld.h"
+#include "world/WorldBehaviourScript.h"
 
 namespace vz::game::testing {
 
@@ -66,6 +70,25 @@ private:
         std::vector<std::string> parts{fmt::format("{}", static_cast<int>(args))...};
         calls.push_back(fmt::format("{}({})", name, fmt::join(parts, ",")));
     }
+};
+
+// Counts the rejections the tutorial asks for and lets the world controller's undo carry them out.
+class CountingTutorialWorld : public TutorialWorld {
+public:
+    void GUIUndo() override {
+        ++rejections;
+        // TEMPORARY until the world's undo command lands: take the last piece back as it would.
+        WorldBehaviourScript* world = Controller();
+        if (!world || !manager || manager->disableUndo || world->drawingLocked) return;
+        world->RemoveGameObject(world->lastConnectingElement.get(), false);
+        Messenger::Broadcast(StaticStrings::Undo);
+    }
+    TutorialManager* manager = nullptr;
+    void InterruptPasting(bool force) override { calls.push_back(force ? "InterruptPasting(1)" : "InterruptPasting(0)"); }
+    void InterruptSelectionAndPasting() override { calls.push_back("InterruptSelectionAndPasting()"); }
+
+    int rejections = 0;
+    std::vector<std::string> calls;
 };
 
 // A tutorial event that writes what happens to it into a shared journal ("show:a", "hide:a",

@@ -23,6 +23,11 @@ protected:
         manager->constrainsExist = true;
         hud = std::make_shared<RecordingTutorialHud>();
         manager->SetHud(hud);
+        seam = std::make_shared<CountingTutorialWorld>();
+        manager->SetWorld(seam);
+        seam->manager = manager;
+        // Steps that reject pieces leave undo to the player.
+        manager->disableUndo = false;
         container = GameObject::Create("Steps", params->transform());
         manager->tutorialContainer = container;
         world()->tutorialManager = manager;
@@ -34,9 +39,16 @@ protected:
         return AddTaggedEvent<T>(parent);
     }
     int ShownStep() const { return manager->currentEventIndex - 1; }
+    // One drawing gesture: a new undo step and the piece, as the drawing tools make it.
+    GameObject* Draw(GameObject* a, GameObject* b, Brush brush) {
+        world()->StartNewUndoOperation();
+        return world()->ConnectAnchors(a, b, brush, true);
+    }
+    bool Joined(GameObject* a, GameObject* b) const { return world()->AlreadyConnected(a, b); }
 
     TutorialManager* manager = nullptr;
     std::shared_ptr<RecordingTutorialHud> hud;
+    std::shared_ptr<CountingTutorialWorld> seam;
     GameObject* container = nullptr;
 };
 

@@ -1,0 +1,1 @@
+#include "tutorial/TutorialEventRestrictAnchorSplitting.h"

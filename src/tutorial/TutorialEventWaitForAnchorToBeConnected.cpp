@@ -1,0 +1,10 @@
+#include "tutorial/TutorialEventWaitForAnchorToBeConnected.h"
+
+#include "core/StaticStrings.h"
+
+namespace vz::game {
+
+void TutorialEventWaitForAnchorToBeConnected::ShowEvent() { Listen(StaticStrings::AnchorsConnected, [] {}); }
+void TutorialEventWaitForAnchorToBeConnected::HideEvent() { Unlisten(StaticStrings::AnchorsConnected); }
+
+}  // namespace vz::game
