@@ -62,6 +62,10 @@ protected:
     static void RejectPiece();
     // The engine's vector equality: the squared distance below 1e-10.
     static bool VectorEquals(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    // The two ends are a and b, in either order, under the engine's vector equality.
+    static bool SameEnds(Vector2 first, Vector2 last, Vector2 a, Vector2 b) {
+        return (VectorEquals(first, a) && VectorEquals(last, b)) || (VectorEquals(first, b) && VectorEquals(last, a));
+    }
     // Each coordinate rounded to hundredths.
     static Vector2 Hundredths(Vector2 v);
     // The piece the world created last, as a connecting piece; null when there is none.

@@ -72,9 +72,7 @@ bool TutorialEventRestrictSuspensionAnchors::CanConnectPoints(Vector2 firstPos, 
     if (brushType != BrushType::BrushRope) return false;
     const Vector2 first = Hundredths(firstPos), last = Hundredths(lastPos);
     for (const Pair& pair : pairs) {
-        const Vector2 a = Hundredths(PositionOf(pair.a)), b = Hundredths(PositionOf(pair.b));
-        if ((VectorEquals(first, a) && VectorEquals(last, b)) || (VectorEquals(first, b) && VectorEquals(last, a)))
-            return true;
+        if (SameEnds(first, last, Hundredths(PositionOf(pair.a)), Hundredths(PositionOf(pair.b)))) return true;
     }
     return false;
 }

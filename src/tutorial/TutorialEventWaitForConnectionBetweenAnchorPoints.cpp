@@ -13,10 +13,7 @@ void TutorialEventWaitForConnectionBetweenAnchorPoints::HideEvent() { Unlisten(S
 
 bool TutorialEventWaitForConnectionBetweenAnchorPoints::CanConnectPoints(Vector2 firstPos, Vector2 lastPos,
                                                                          BrushType brushType) {
-    const Vector2 a{posA.x, posA.y}, b{posB.x, posB.y};
-    const bool ends = (VectorEquals(firstPos, a) && VectorEquals(lastPos, b)) ||
-                      (VectorEquals(firstPos, b) && VectorEquals(lastPos, a));
-    return ends && brushType == pieceType;
+    return SameEnds(firstPos, lastPos, {posA.x, posA.y}, {posB.x, posB.y}) && brushType == pieceType;
 }
 
 void TutorialEventWaitForConnectionBetweenAnchorPoints::AnchorsConnected() {

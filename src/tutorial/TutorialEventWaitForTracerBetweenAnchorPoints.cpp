@@ -16,8 +16,7 @@ void TutorialEventWaitForTracerBetweenAnchorPoints::ShowEvent() {
 void TutorialEventWaitForTracerBetweenAnchorPoints::HideEvent() { Unlisten(StaticStrings::LineTraced); }
 
 bool TutorialEventWaitForTracerBetweenAnchorPoints::CanConnectPoints(Vector2 firstPos, Vector2 lastPos, BrushType) {
-    const Vector2 a{posA.x, posA.y}, b{posB.x, posB.y};
-    return (VectorEquals(firstPos, a) && VectorEquals(lastPos, b)) || (VectorEquals(firstPos, b) && VectorEquals(lastPos, a));
+    return SameEnds(firstPos, lastPos, {posA.x, posA.y}, {posB.x, posB.y});
 }
 
 }  // namespace vz::game

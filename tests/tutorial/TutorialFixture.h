@@ -72,18 +72,14 @@ private:
     }
 };
 
-// Counts the rejections the tutorial asks for and lets the world controller's undo carry them out.
+// Counts the rejections the tutorial asks for and lets the world controller's undo carry them out;
+// records the paste interruptions.
 class CountingTutorialWorld : public TutorialWorld {
 public:
     void GUIUndo() override {
         ++rejections;
-        // TEMPORARY until the world's undo command lands: take the last piece back as it would.
-        WorldBehaviourScript* world = Controller();
-        if (!world || !manager || manager->disableUndo || world->drawingLocked) return;
-        world->RemoveGameObject(world->lastConnectingElement.get(), false);
-        Messenger::Broadcast(StaticStrings::Undo);
+        TutorialWorld::GUIUndo();
     }
-    TutorialManager* manager = nullptr;
     void InterruptPasting(bool force) override { calls.push_back(force ? "InterruptPasting(1)" : "InterruptPasting(0)"); }
     void InterruptSelectionAndPasting() override { calls.push_back("InterruptSelectionAndPasting()"); }
 

@@ -95,10 +95,10 @@ TEST_F(TutorialRestriction, RestrictAnchorPositionsAllowsItsConnectionsAndEndsWh
     auto* restrict = Event<TutorialEventRestrictAnchorPositions>(Step());
     restrict->allowedConnections = {{0, 0, 2, 0}, {2, 0, 4, 0}};
     Begin();
-    GameObject* a = Anchor({0, 0});
-    GameObject* b = Anchor({2, 0});
-    GameObject* c = Anchor({4, 0});
-    GameObject* off = Anchor({2, 2});
+    GameObject* a = Anchor({0, 0}, true);
+    GameObject* b = Anchor({2, 0}, true);
+    GameObject* c = Anchor({4, 0}, true);
+    GameObject* off = Anchor({2, 2}, true);
 
     EXPECT_TRUE(Allowed({2, 0}, {0, 0}, Brush::BrushSegment));
     EXPECT_FALSE(Allowed({0, 0}, {4, 0}, Brush::BrushSegment));
@@ -106,6 +106,7 @@ TEST_F(TutorialRestriction, RestrictAnchorPositionsAllowsItsConnectionsAndEndsWh
     EXPECT_EQ(restrict->vectorLine->points().size(), 4u);
 
     Draw(b, off, Brush::BrushSegment);
+    Frames(1);
     EXPECT_FALSE(Joined(b, off));
     Draw(b, a, Brush::BrushSegment);
     EXPECT_TRUE(Joined(a, b));
@@ -121,8 +122,8 @@ TEST_F(TutorialRestriction, RestrictAnchorPositionsWithATypeTakesBackOtherMateri
     restrict->restrictType = true;
     restrict->pieceType = Type::Road;
     Begin();
-    GameObject* a = Anchor({0, 0});
-    GameObject* b = Anchor({2, 0});
+    GameObject* a = Anchor({0, 0}, true);
+    GameObject* b = Anchor({2, 0}, true);
     EXPECT_FALSE(Allowed({0, 0}, {2, 0}, Brush::BrushSegment));
     Draw(a, b, Brush::BrushSegment);
     EXPECT_FALSE(Joined(a, b));
@@ -141,10 +142,13 @@ TEST_F(TutorialRestriction, RestrictAnchorPositionsWithoutConnectionsAllowsNothi
 
 class SuspensionLesson : public TutorialRestriction {
 protected:
-    // Ten anchors: four high ones (L, listed first, not in x order) and six low ones (R).
+    // Ten anchors: four high ones (L, listed first, not in x order) and six low ones (R), each held
+    // by a road to a level anchor below, so the clean-up after a rejection keeps them.
     void Anchors() {
         for (float x : {6.0f, 0.0f, 4.0f, 2.0f}) left.push_back(Anchor({x, 4}));
         for (float x : {5.0f, 1.0f, 0.0f, 2.0f, 3.0f, 4.0f}) right.push_back(Anchor({x, 0}));
+        for (GameObject* anchor : left) Connect(anchor, Anchor(At(anchor) - Vector2{0, 1}, true), Brush::BrushRoad);
+        for (GameObject* anchor : right) Connect(anchor, Anchor(At(anchor) - Vector2{0, 1}, true), Brush::BrushRoad);
     }
     GameObject* L(size_t i) const { return SortedByX(left)[i]; }
     GameObject* R(size_t i) const { return SortedByX(right)[i]; }
@@ -173,6 +177,7 @@ TEST_F(SuspensionLesson, RopesAlongThePairsStayEverythingElseGoesAndAllSixEndThe
     EXPECT_FALSE(Joined(L(0), R(1)));
     Draw(R(0), R(1), Brush::BrushRope);
     EXPECT_FALSE(Joined(R(0), R(1)));
+    Frames(1);
     Draw(L(0), R(1), Brush::BrushRope);
     EXPECT_TRUE(Joined(L(0), R(1)));
 
@@ -207,9 +212,9 @@ TEST_F(TutorialRestriction, ConnectionBetweenAnchorPointsTakesEitherDirectionWit
     EXPECT_TRUE(Allowed({2, 0}, {0, 0}, Brush::BrushSegment));
     EXPECT_FALSE(Allowed({2, 0}, {0, 0}, Brush::BrushRoad));
     EXPECT_FALSE(Allowed({0, 0}, {2, 1}, Brush::BrushSegment));
-    GameObject* a = Anchor({0, 0});
-    GameObject* b = Anchor({2, 0});
-    GameObject* c = Anchor({2, 1});
+    GameObject* a = Anchor({0, 0}, true);
+    GameObject* b = Anchor({2, 0}, true);
+    GameObject* c = Anchor({2, 1}, true);
     Draw(a, c, Brush::BrushSegment);
     EXPECT_FALSE(Joined(a, c));
     Draw(b, a, Brush::BrushSegment);
@@ -217,9 +222,9 @@ TEST_F(TutorialRestriction, ConnectionBetweenAnchorPointsTakesEitherDirectionWit
 }
 
 TEST_F(TutorialRestriction, ConnectionBetweenAnchorsTakesBackEveryOtherPiece) {
-    GameObject* a = Anchor({0, 0});
-    GameObject* b = Anchor({2, 0});
-    GameObject* c = Anchor({1, 1});
+    GameObject* a = Anchor({0, 0}, true);
+    GameObject* b = Anchor({2, 0}, true);
+    GameObject* c = Anchor({1, 1}, true);
     auto* wait = Event<TutorialEventWaitForConnectionBetweenAnchors>(Step());
     wait->anchorA = a;
     wait->anchorB = b;

@@ -25,7 +25,6 @@ protected:
         manager->SetHud(hud);
         seam = std::make_shared<CountingTutorialWorld>();
         manager->SetWorld(seam);
-        seam->manager = manager;
         // Steps that reject pieces leave undo to the player.
         manager->disableUndo = false;
         container = GameObject::Create("Steps", params->transform());
