@@ -100,9 +100,7 @@ std::vector<LevelGenerator::ObjectSaveParameters> LevelGenerator::MakeSolutionRe
         world->ConnectAnchors(anchors[static_cast<size_t>(p.a)], anchors[static_cast<size_t>(p.b)], p.brush, false,
                               nextId++, true, false);
     MainLoop::Instance().Frame(1.0 / 60.0);
-    std::vector<ObjectSaveParameters> records;
-    for (GameObject* go : world->GetAllSimulationObjects(true, true))
-        if (auto record = WorldBehaviourScript::GetSaveParametersForGameObject(go)) records.push_back(*record);
+    std::vector<ObjectSaveParameters> records = world->SnapshotBridge();
     MainLoop::ResetEngine();
     return records;
 }

@@ -11,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "levels/EventScript.h"
 #include "levels/LevelManager.h"
-#include "pieces/BaseConnectingPiece.h"
 #include "pieces/PieceTemplates.h"
 #include "progress/ProgressStore.h"
 #include "progress/UserProgressManager.h"
@@ -23,22 +22,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kEmptyScene = "Empty";
 
 }  // namespace
-
-int LevelTrial::BuildBridge(WorldBehaviourScript& world, const std::vector<ObjectSaveParameters>& bridge) {
-    for (const ObjectSaveParameters& r : bridge)
-        if (r.objectType == 0 && !r.isKinematic && !world.FindGameObjectByID(r.id))
-            world.CreateAnchorAtPosition(r.origin, false, false, r.id);
-    int pieces = 0;
-    for (const ObjectSaveParameters& r : bridge) {
-        if (r.objectType == 0) continue;
-        GameObject* a = world.FindGameObjectByID(r.anchorAID);
-        GameObject* b = world.FindGameObjectByID(r.anchorBID);
-        if (!a || !b) continue;
-        const auto brush = BaseConnectingPiece::ObjectTypeToBrush(static_cast<BaseGamePiece::ObjectType>(r.objectType));
-        if (world.ConnectAnchors(a, b, brush, false, r.id, true, false)) ++pieces;
-    }
-    return pieces;
-}
 
 LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
                                     const std::filesystem::path& dataFolder, double maxSeconds) {
@@ -73,8 +56,9 @@ LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vec
     int won = 0, failed = 0;
     Messenger::AddListener(StaticStrings::LevelWon, [&won] { ++won; });
     Messenger::AddListener(StaticStrings::LevelFailed, [&failed] { ++failed; });
-    verdict.pieces = BuildBridge(*world, bridge);
+    world->LoadUserProgressFromParameters(&bridge);
     for (int i = 0; i < 3; ++i) MainLoop::Instance().Frame(kFrame);
+    for (const ObjectSaveParameters& r : world->SnapshotBridge()) verdict.pieces += r.objectType != 0;
     verdict.spent = world->CalculateTotalSpentMoney();
     verdict.budget = world->GetTotalBudgetAvailable();
     if (world->currentLevelGroup) verdict.events = static_cast<int>(world->currentLevelGroup->GetComponentsInChildren<EventScript>(true).size());

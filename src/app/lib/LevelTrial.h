@@ -30,12 +30,10 @@ public:
         double seconds = 0.0;
     };
 
-    // Runs at most maxSeconds of game time after the start.
+    // Runs at most maxSeconds of game time after the start. The bridge is rebuilt as a load rebuilds
+    // it, so records the rebuild drops (missing anchors) build nothing.
     static Verdict Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
                        const std::filesystem::path& dataFolder, double maxSeconds = 40.0);
-    // Builds the records into the current world: anchors first (fixed ones are the level's, found by
-    // id), then the pieces between anchors found by id. Records naming missing anchors are skipped.
-    static int BuildBridge(WorldBehaviourScript& world, const std::vector<ObjectSaveParameters>& bridge);
 };
 
 }  // namespace vz::game
