@@ -16,6 +16,7 @@
 #include "levels/CollidersLayout.h"
 #include "levels/LevelContainer.h"
 #include "levels/LevelLoader.h"
+#include "levels/LevelManager.h"
 #include "pieces/PieceTemplates.h"
 #include "progress/BridgeSaveCodec.h"
 
@@ -62,7 +63,14 @@ int32_t LevelGenerator::BudgetFor(int32_t cost, float slack) {
     return static_cast<int32_t>(std::max(budget, step));
 }
 
-LevelConfig LevelGenerator::MakeLevelConfig(const LevelDescription& level, size_t index, size_t count) {
+LevelConfig LevelGenerator::MakeLevelConfig(const LevelDescription& level) {
+    // The slack follows the level's place in its world's catalogue, whichever levels are described.
+    size_t index = 0, count = 1;
+    if (const LevelManager::Level* entry = LevelManager::Instance()->GetLevelByName(level.name)) {
+        const auto world = LevelManager::Instance()->GetLevelsOfCategory(entry->levelCategory);
+        count = world.size();
+        while (index < count && world[index]->levelName != level.name) ++index;
+    }
     LevelConfig config = level.config;
     config.resources.budget = BudgetFor(PlanCost(config, level.solution), SlackFor(level, index, count));
 
@@ -138,9 +146,8 @@ bool LevelGenerator::WriteWorld(const WorldDescription& world, const std::filesy
         error = "cannot make the folders under " + dataFolder.string();
         return false;
     }
-    for (size_t i = 0; i < world.levels.size(); ++i) {
-        const LevelDescription& level = world.levels[i];
-        const LevelConfig config = MakeLevelConfig(level, i, world.levels.size());
+    for (const LevelDescription& level : world.levels) {
+        const LevelConfig config = MakeLevelConfig(level);
         const std::string solution = SolutionText(MakeSolutionRecords(config, level.solution));
         const std::filesystem::path levelFile = levels / (level.name + ".json");
         const std::filesystem::path solutionFile = solutions / (level.name + "_solution.txt");

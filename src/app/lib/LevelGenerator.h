@@ -26,9 +26,9 @@ public:
     // cost x (1 + slack) rounded up to the next $500 ($1,000 above $20,000); never 0.
     static int32_t BudgetFor(int32_t cost, float slack);
 
-    // The level file record: the description's content with its budget and terrain outlines. Runs
-    // the engine (an empty world) to build the terrain.
-    static LevelConfig MakeLevelConfig(const LevelDescription& level, size_t index, size_t count);
+    // The level file record: the description's content with its budget (slack by the level's place
+    // in its world) and terrain outlines. Runs the engine (an empty world) to build the terrain.
+    static LevelConfig MakeLevelConfig(const LevelDescription& level);
     // The solution's records, built by the world controller in an empty engine: fixed anchors with
     // the level's ids, then the plan's anchors and pieces with ids after them.
     static std::vector<ObjectSaveParameters> MakeSolutionRecords(const LevelConfig& config, const BridgePlan& plan);

@@ -1,6 +1,8 @@
 #include "app/lib/LevelTool.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -8,10 +10,16 @@
 #include <unistd.h>
 
 #include "app/lib/LevelGenerator.h"
+#include "core/Utilities.h"
 #include "engine/Log.h"
+#include "pieces/BaseConnectingPiece.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/time/MainLoop.h"
+#include "levels/LevelLoader.h"
 #include "progress/UserProgressManager.h"
 
 namespace vz::game {
@@ -27,6 +35,12 @@ Records StoredSolution(const std::string& levelName) {
     Records records = UserProgressManager::Instance()->LoadLevelProgressFromResource("Solutions/" + levelName + "_solution");
     MainLoop::ResetEngine();
     return records;
+}
+
+const LevelTrial::ObjectSaveParameters* FindRecord(const Records& bridge, int32_t id) {
+    for (const auto& r : bridge)
+        if (r.objectType == 0 && r.id == id) return &r;
+    return nullptr;
 }
 
 // Every anchor and a seeded half of the pieces.
@@ -61,9 +75,9 @@ int Generate(const fs::path& out, const std::vector<fs::path>& files) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        for (size_t i = 0; i < world.levels.size(); ++i)
-            std::printf("wrote %-22s %s\n", world.levels[i].name.c_str(),
-                        LevelGenerator::CatalogueLine(LevelGenerator::MakeLevelConfig(world.levels[i], i, world.levels.size())).c_str());
+        for (const LevelDescription& level : world.levels)
+            std::printf("wrote %-22s %s\n", level.name.c_str(),
+                        LevelGenerator::CatalogueLine(LevelGenerator::MakeLevelConfig(level)).c_str());
     }
     return 0;
 }
@@ -88,6 +102,67 @@ int Check(const std::vector<fs::path>& files) {
     return failures == 0 ? 0 : 1;
 }
 
+// A contact sheet: per level a row of its building view and its run at the given second, each frame
+// halved, so a world's levels can be looked over in one picture.
+int Sheet(const fs::path& out, double at, const std::vector<fs::path>& files) {
+    constexpr int kWidth = 960, kHeight = 540, kTileW = kWidth / 2, kTileH = kHeight / 2;
+    std::vector<std::array<std::vector<Color32>, 2>> rows;
+    RenderSystem renderer(RenderConfig{RenderMode::Headless, kWidth, kHeight});
+    InputSystem::Instance().SetScreenSize(kWidth, kHeight);
+    const fs::path work = fs::temp_directory_path() / ("vuzazev-levels-sheet-" + std::to_string(::getpid()));
+    for (const fs::path& file : files) {
+        std::optional<WorldDescription> world = ReadWorld(file);
+        if (!world) return 1;
+        for (const LevelDescription& level : world->levels) {
+            std::array<std::vector<Color32>, 2> row;
+            auto grab = [&](int column) {
+                std::vector<Color32> pixels = renderer.ReadScreenPixels();
+                if (pixels.size() != static_cast<size_t>(kWidth * kHeight)) return;
+                std::vector<Color32> tile(static_cast<size_t>(kTileW * kTileH));
+                for (int y = 0; y < kTileH; ++y)
+                    for (int x = 0; x < kTileW; ++x)
+                        tile[static_cast<size_t>(y * kTileW + x)] = pixels[static_cast<size_t>(2 * y * kWidth + 2 * x)];
+                row[static_cast<size_t>(column)] = std::move(tile);
+            };
+            bool shotRun = false;
+            LevelTrial::Run(level.name, StoredSolution(level.name), work / level.name, at + 1.0, [&](double t) {
+                if (t < 0.0) {
+                    grab(0);
+                } else if (!shotRun && t >= at) {
+                    grab(1);
+                    shotRun = true;
+                }
+            });
+            rows.push_back(std::move(row));
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    if (rows.empty()) return 1;
+    const int sheetW = 2 * kTileW, sheetH = static_cast<int>(rows.size()) * kTileH;
+    std::vector<Color32> sheet(static_cast<size_t>(sheetW * sheetH), Color32{40, 40, 40, 255});
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int column = 0; column < 2; ++column) {
+            const std::vector<Color32>& tile = rows[r][static_cast<size_t>(column)];
+            if (tile.empty()) continue;
+            // Pixel rows run bottom-up: the first level's row goes on top.
+            const int y0 = static_cast<int>(rows.size() - 1 - r) * kTileH;
+            for (int y = 0; y < kTileH; ++y)
+                for (int x = 0; x < kTileW; ++x)
+                    sheet[static_cast<size_t>((y0 + y) * sheetW + column * kTileW + x)] =
+                        tile[static_cast<size_t>(y * kTileW + x)];
+        }
+    Texture2D image(sheetW, sheetH, TextureFormat::RGB24);
+    image.SetPixels32(sheet);
+    std::vector<uint8_t> png = image.EncodeToPNG();
+    if (png.empty() || !FileSystem::WriteFileAtomic(out, std::span<const uint8_t>(png))) {
+        std::fprintf(stderr, "cannot write %s\n", out.string().c_str());
+        return 1;
+    }
+    std::printf("wrote %s (%zu levels)\n", out.string().c_str(), rows.size());
+    return 0;
+}
+
 }  // namespace
 
 std::vector<fs::path> LevelTool::DefaultWorldFiles() {
@@ -99,13 +174,18 @@ std::vector<fs::path> LevelTool::DefaultWorldFiles() {
 }
 
 float LevelTool::DifficultyScore(const LevelConfig& config, const Records& bridge) {
-    float left = 0.0f, right = 0.0f;
+    // The span is the box the level's anchors stand in: a climb counts like a wider gap.
+    float left = 0.0f, right = 0.0f, low = 0.0f, high = 0.0f;
     for (size_t i = 0; i < config.anchors.size(); ++i) {
-        left = i == 0 ? config.anchors[i].pos.x : std::min(left, config.anchors[i].pos.x);
-        right = i == 0 ? config.anchors[i].pos.x : std::max(right, config.anchors[i].pos.x);
+        const Vector2 p = config.anchors[i].pos;
+        left = i == 0 ? p.x : std::min(left, p.x);
+        right = i == 0 ? p.x : std::max(right, p.x);
+        low = i == 0 ? p.y : std::min(low, p.y);
+        high = i == 0 ? p.y : std::max(high, p.y);
     }
     float weight = 0.0f;
-    for (const auto& v : config.vehicleEvents) weight += v.weightMultiplier;
+    for (const auto& v : config.vehicleEvents)
+        weight += v.weightMultiplier * std::strtof(Utilities::GetVehicleWeightStringForVehicleType(v.vehicleType).c_str(), nullptr);
     std::vector<int> materials;
     for (const auto& r : bridge)
         if (r.objectType != 0 && std::find(materials.begin(), materials.end(), r.objectType) == materials.end())
@@ -113,7 +193,19 @@ float LevelTool::DifficultyScore(const LevelConfig& config, const Records& bridg
     const float events = static_cast<float>(config.vehicleEvents.size() + config.shipEvents.size() +
                                             config.pistonEvents.size() + config.retriggerEvents.size());
     const float mechanics = static_cast<float>(materials.size() + config.checkpoints.size() + config.pistonEvents.size());
-    return (right - left) + 3.0f * events + 2.0f * weight + 2.0f * mechanics;
+    // Budget slack: how far the budget stands above the solution's price.
+    int32_t spent = 0;
+    for (const auto& r : bridge) {
+        if (r.objectType == 0) continue;
+        const auto* a = FindRecord(bridge, r.anchorAID);
+        const auto* b = FindRecord(bridge, r.anchorBID);
+        if (a && b)
+            spent += WorldBehaviourScript::GetCostFor(
+                BaseConnectingPiece::ObjectTypeToBrush(static_cast<BaseGamePiece::ObjectType>(r.objectType)),
+                Vector2::Distance(a->origin, b->origin));
+    }
+    const float slack = spent > 0 ? static_cast<float>(config.resources.budget) / static_cast<float>(spent) - 1.0f : 0.0f;
+    return (right - left) + (high - low) + 3.0f * events + 0.5f * weight + 2.0f * mechanics + 10.0f * std::max(0.0f, 0.4f - slack);
 }
 
 LevelTool::Proof LevelTool::ProveLevel(const LevelDescription& level, const fs::path& workFolder) {
@@ -132,7 +224,10 @@ LevelTool::Proof LevelTool::ProveLevel(const LevelDescription& level, const fs::
         return proof;
     }
     proof.solution = LevelTrial::Run(level.name, solution, fresh());
-    proof.score = DifficultyScore(level.config, solution);
+    // Scored on the shipped file, whose budget the generator set.
+    std::optional<std::string> text = LevelLoader::ReadLevelText(level.name);
+    std::optional<LevelConfig> shipped = text ? LevelConfig::LoadLevelConfigFromJSON(*text) : std::nullopt;
+    proof.score = DifficultyScore(shipped ? *shipped : level.config, solution);
     const LevelTrial::Verdict& v = proof.solution;
     if (!v.won) proof.problem = "the solution does not win";
     else if (v.state != 3) proof.problem = "the solution wins only at state " + std::to_string(v.state);
@@ -150,17 +245,22 @@ LevelTool::Proof LevelTool::ProveLevel(const LevelDescription& level, const fs::
 
 int LevelTool::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || (args[0] != "generate" && args[0] != "check")) {
+    if (args.empty() || (args[0] != "generate" && args[0] != "check" && args[0] != "sheet")) {
         std::fprintf(stderr, "usage: vuzazev-levels generate [--out DATA_DIR] [WORLD_FILE...]\n"
-                             "       vuzazev-levels check [--data DATA_DIR] [WORLD_FILE...]\n");
+                             "       vuzazev-levels check [--data DATA_DIR] [WORLD_FILE...]\n"
+                             "       vuzazev-levels sheet --out FILE.png [--data DATA_DIR] [--at SECONDS] [WORLD_FILE...]\n");
         return 2;
     }
     const std::string command = args[0];
-    fs::path folder;
+    fs::path folder, data;
+    double at = 4.0;
     std::vector<fs::path> files;
     for (size_t i = 1; i < args.size(); ++i) {
         if ((args[i] == "--out" || args[i] == "--data") && i + 1 < args.size()) {
-            folder = args[++i];
+            (command == "sheet" && args[i] == "--data" ? data : folder) = args[i + 1];
+            ++i;
+        } else if (args[i] == "--at" && i + 1 < args.size()) {
+            at = std::atof(args[++i].c_str());
         } else {
             files.emplace_back(args[i]);
         }
@@ -177,6 +277,14 @@ int LevelTool::Main(int argc, char** argv) {
         if (code == 0 && intoData && FileSystem::IsFile(script))
             return std::system(("python3 '" + script.string() + "'").c_str()) == 0 ? 0 : 1;
         return code;
+    }
+    if (command == "sheet") {
+        if (folder.empty()) {
+            std::fprintf(stderr, "sheet: --out FILE.png is needed\n");
+            return 2;
+        }
+        if (!data.empty()) AppPaths::SetResourceRoot(data);
+        return Sheet(folder, at, files);
     }
     if (!folder.empty()) AppPaths::SetResourceRoot(folder);
     return Check(files);

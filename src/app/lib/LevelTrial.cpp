@@ -24,7 +24,8 @@ constexpr const char* kEmptyScene = "Empty";
 }  // namespace
 
 LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
-                                    const std::filesystem::path& dataFolder, double maxSeconds) {
+                                    const std::filesystem::path& dataFolder, double maxSeconds,
+                                    const FrameObserver& observer) {
     Verdict verdict;
     MainLoop::ResetEngine();
     PhysicsWorld::Reset();
@@ -63,9 +64,13 @@ LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vec
     verdict.budget = world->GetTotalBudgetAvailable();
     if (world->currentLevelGroup) verdict.events = static_cast<int>(world->currentLevelGroup->GetComponentsInChildren<EventScript>(true).size());
 
+    if (observer) observer(-1.0);
     world->StartSimulation();
     const double start = Time::timeAsDouble();
-    while (!won && !failed && Time::timeAsDouble() - start < maxSeconds) MainLoop::Instance().Frame(kFrame);
+    while (!won && !failed && Time::timeAsDouble() - start < maxSeconds) {
+        MainLoop::Instance().Frame(kFrame);
+        if (observer) observer(Time::timeAsDouble() - start);
+    }
     // A failure is broadcast a second after the fall; a win that a late fall undoes is no win.
     for (int i = 0; won && !failed && i < 90; ++i) MainLoop::Instance().Frame(kFrame);
     verdict.seconds = Time::timeAsDouble() - start;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,12 @@ public:
 
     // Runs at most maxSeconds of game time after the start. The bridge is rebuilt as a load rebuilds
     // it, so records the rebuild drops (missing anchors) build nothing.
+    // Called once in the building view with -1, then after every frame of the run with the game
+    // seconds since its start.
+    using FrameObserver = std::function<void(double seconds)>;
     static Verdict Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
-                       const std::filesystem::path& dataFolder, double maxSeconds = 40.0);
+                       const std::filesystem::path& dataFolder, double maxSeconds = 40.0,
+                       const FrameObserver& observer = {});
 };
 
 }  // namespace vz::game
