@@ -1,13 +1,18 @@
 #include "app/lib/HudTestScene.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/lib/LevelTestScene.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/DesktopUIManagerBuilder.h"
 #include "ui/hud/WorldControllerLink.h"
+#include "world/LinesCanvasManager.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz {
@@ -33,7 +38,69 @@ public:
     }
 };
 
-void Build(Scene&) {
+// The tool bar states the variants of the scene open on, a few frames in (after the HUD started):
+// what a player reaches by drawing, selecting and copying, or a tutorial step by its events.
+enum class ToolBarState { None, Tracer, Selection, Clipboard, Tutorial, Hydraulics };
+
+class ToolBarStage : public Component {
+public:
+    ToolBarState state = ToolBarState::None;
+    Handle<game::WorldBehaviourScript> world;
+    Handle<game::DesktopUIManager> hud;
+    int frames = 0;
+    void TraceArc() {
+        if (!world) return;
+        // From the left bank's edge to the island's, where the level test's anchors stand.
+        const auto at = [this](float x, float y) {
+            return world->GetPosition({x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())});
+        };
+        auto* lines = game::LinesCanvasManager::Instance();
+        world->tracing = true;
+        lines->LineTracerDrawFrom(world->SnapToGrid(at(0.219f, 0.4375f), true));
+        lines->LineTracerDrawTo(world->SnapToGrid(at(0.43f, 0.47f), true));
+        lines->LineTracerDrawTo(world->SnapToGrid(at(0.43f, 0.47f), true));
+        world->FinishTracing();
+    }
+    void Update() override {
+        ++frames;
+        // The guide-lines canvas makes its tracer when it starts, so the arc is drawn two frames on.
+        if (state == ToolBarState::Tracer && frames == 5) TraceArc();
+        if (frames != 3 || !world || !hud) return;
+        using Brush = game::WorldBehaviourScript::BrushType;
+        switch (state) {
+            case ToolBarState::None: break;
+            case ToolBarState::Tracer: {
+                // Steel chosen, then an arc traced between the level's two nearest anchors.
+                hud->SelectSegmentStrong();
+                hud->SelectLineTracer();
+                game::LinesCanvasManager::Instance();
+                break;
+            }
+            case ToolBarState::Selection:
+                hud->SelectSelectionTool();
+                hud->ToggleSelectionPanel(true);
+                hud->ToggleSelectionCopyCut(false);
+                break;
+            case ToolBarState::Clipboard:
+                hud->ToggleClipboardPanel(true);
+                hud->ShowClipboardDegreeSymbol(315.0f);
+                hud->HighlightSidePanelTool(game::WorldBehaviourScript::SidePanelToolType::Paste);
+                break;
+            case ToolBarState::Tutorial:
+                hud->EnableTutorialMode(true);
+                hud->SetBrushState(Brush::BrushSegmentStrong, false);
+                hud->TogglePulseAnimationOnStartButton(true);
+                break;
+            case ToolBarState::Hydraulics:
+                hud->SetHydraulicToolEnabled(true);
+                hud->SelectHydraulicsController();
+                hud->SetHydraulicContrllerOperationsPanelVisible(true);
+                break;
+        }
+    }
+};
+
+void Build(ToolBarState state) {
     // Kept for the program's life: the HUD of the last built scene asks it.
     static std::unique_ptr<CampaignLevelLink> link;
     link = std::make_unique<CampaignLevelLink>();
@@ -42,12 +109,25 @@ void Build(Scene&) {
     auto* run = GameObject::Create("HudTestRun")->AddComponent<HudTestRun>();
     run->world = world;
     run->hud = game::DesktopUIManagerBuilder::Build(link.get());
+    auto* stage = run->gameObject()->AddComponent<ToolBarStage>();
+    stage->state = state;
+    stage->world = world;
+    stage->hud = run->hud;
 }
 
 }  // namespace
 
 void RegisterHudTestScene() {
-    if (!SceneManager::HasScene("HudTest")) SceneManager::RegisterScene("HudTest", Build);
+    const std::pair<const char*, ToolBarState> scenes[] = {
+        {"HudTest", ToolBarState::None},
+        {"HudTest.Tracer", ToolBarState::Tracer},
+        {"HudTest.Selection", ToolBarState::Selection},
+        {"HudTest.Clipboard", ToolBarState::Clipboard},
+        {"HudTest.Tutorial", ToolBarState::Tutorial},
+        {"HudTest.Hydraulics", ToolBarState::Hydraulics},
+    };
+    for (const auto& [name, state] : scenes)
+        if (!SceneManager::HasScene(name)) SceneManager::RegisterScene(name, [state = state](Scene&) { Build(state); });
 }
 
 }  // namespace vz

@@ -432,8 +432,6 @@ DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
     hud->speedIcon3 = SpeedIcon("Speed3", 3);
     hud->speedIcon4 = SpeedIcon("Speed4", 4);
     hud->speedIcon5 = SpeedIcon("Speed5", 5);
-    hud->shapeFlat = SpeedIcon("ShapeFlat", 1);
-    hud->shapeCurved = SpeedIcon("ShapeCurved", 2);
     if (auto* icon = hud->optionSpeed->transform()->GetChild(0)->gameObject()->GetComponent<ui::Image>())
         icon->SetSprite(hud->speedIcon3);
     Bind(*hud);

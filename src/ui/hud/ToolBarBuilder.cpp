@@ -43,14 +43,17 @@ RectTransform* Rect(const Handle<GameObject>& h) { return RectTransform::Of(h.ge
 // A button sized for the bar's row; the row places it.
 GameObject* BarButton(RectTransform* bar, const char* name, const char* term, float width, bool icons = true) {
     GameObject* b = Button(bar, name, term, 0.0f, 0.0f, width, icons, kButtonHeight);
+    if (GameObject* text = b->GetComponent<OutlineButton>()->textObject.get())
+        text->GetComponent<ui::Text>()->SetFontSize(14);
     auto* element = b->AddComponent<ui::LayoutElement>();
     element->SetPreferredWidth(width);
     element->SetPreferredHeight(kButtonHeight);
     return b;
 }
 
-// The arrow tutorial steps point with: a 32 x 32 sprite pointing up and to the right, its tip at
-// the top-right corner (the object's pivot), so the rotations place the tip at the given point.
+// The arrow tutorial steps point with: a 32 x 32 sprite pointing right, its tip at the middle of
+// the right edge (the object's pivot), so each pose puts the tip at its point and the bob runs
+// along the arrow.
 ui::UiSpritePtr ArrowSprite() {
     constexpr int kSize = 32;
     auto tex = std::make_shared<Texture2D>(kSize, kSize, TextureFormat::RGBA32);
@@ -58,8 +61,9 @@ ui::UiSpritePtr ArrowSprite() {
     const Color off(1.0f, 1.0f, 1.0f, 0.0f);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const bool head = x >= 14 && y >= 14 && x + y >= 40;
-            const bool shaft = std::abs(x - y) <= 3 && x + y > 4 && x + y < 46;
+            const float dy = std::abs(static_cast<float>(y) - 15.5f);
+            const bool head = x >= 16 && dy <= static_cast<float>(31 - x) + 0.5f;
+            const bool shaft = x >= 2 && x < 18 && dy <= 3.5f;
             tex->SetPixel(x, y, head || shaft ? on : off);
         }
     tex->Apply();
@@ -70,9 +74,29 @@ ui::UiSpritePtr ArrowSprite() {
     return sprite;
 }
 
+// The arc shape's icon: a straight line, or a sagging arc.
+ui::UiSpritePtr ShapeSprite(const char* name, bool curved) {
+    constexpr int kSize = 32;
+    auto tex = std::make_shared<Texture2D>(kSize, kSize, TextureFormat::RGBA32);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) - 15.5f) / 13.0f;
+            const float line = curved ? 8.0f + 14.0f * u * u : 16.0f;
+            const bool end = (x == 2 || x == 3 || x == 28 || x == 29) && std::abs(static_cast<float>(y) - line) < 4.0f;
+            const bool on = std::abs(u) <= 1.0f && (std::abs(static_cast<float>(y) - line) < 1.6f || end);
+            tex->SetPixel(x, y, on ? Color::white() : Color(1.0f, 1.0f, 1.0f, 0.0f));
+        }
+    tex->Apply();
+    auto sprite = std::make_shared<ui::UiSprite>();
+    sprite->name = name;
+    sprite->texture = tex;
+    sprite->size = {kSize, kSize};
+    return sprite;
+}
+
 // A panel beside the bar: anchored at its bottom-right corner, above the bar.
-void PlaceBesideBar(const Handle<GameObject>& panel, float right, float w, float h) {
-    Rect(panel)->Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-right, kBarHeight + 8.0f}, {w, h});
+void PlaceBesideBar(const Handle<GameObject>& panel, float right, float w, float h, float above = 0.0f) {
+    Rect(panel)->Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-right, kBarHeight + 8.0f + above}, {w, h});
 }
 
 // A panel at the right edge, centred vertically.
@@ -115,18 +139,18 @@ void ToolBarBuilder::BuildBottomBar(DesktopUIManager& hud, RectTransform* root) 
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
 
-    hud.buildRoad = BarButton(rt, "BuildRoad", "Road", 100.0f);
-    hud.buildIron = BarButton(rt, "BuildIron", "Wood", 100.0f);
-    hud.buildSteel = BarButton(rt, "BuildSteel", "Steel", 100.0f);
-    hud.buildPiston = BarButton(rt, "BuildPiston", "Hydraulic", 130.0f);
-    hud.buildCable = BarButton(rt, "BuildCable", "Rope", 100.0f);
-    hud.buildCableStrong = BarButton(rt, "BuildCableStrong", "Cable", 140.0f);
-    hud.toolLineTracer = BarButton(rt, "ToolLineTracer", "Line Tracer", 140.0f);
+    hud.buildRoad = BarButton(rt, "BuildRoad", "Road", 90.0f);
+    hud.buildIron = BarButton(rt, "BuildIron", "Wood", 90.0f);
+    hud.buildSteel = BarButton(rt, "BuildSteel", "Steel", 90.0f);
+    hud.buildPiston = BarButton(rt, "BuildPiston", "Hydraulic", 120.0f);
+    hud.buildCable = BarButton(rt, "BuildCable", "Rope", 90.0f);
+    hud.buildCableStrong = BarButton(rt, "BuildCableStrong", "Cable", 130.0f);
+    hud.toolLineTracer = BarButton(rt, "ToolLineTracer", "Line Tracer", 130.0f);
     // The tracer's tools, where move and select stand while it is not in use.
-    hud.lineTracerClear = BarButton(rt, "LineTracerClear", "Clear Tracer", 120.0f, false);
-    hud.lineTracerFill = BarButton(rt, "LineTracerFill", "Fill", 80.0f, false);
-    hud.lineTracerTangents = BarButton(rt, "LineTracerTangents", "Locked Tangents", 140.0f, false);
-    hud.lineTracerShapes = BarButton(rt, "LineTracerShapes", "Change Shape", 130.0f, false);
+    hud.lineTracerClear = BarButton(rt, "LineTracerClear", "Clear Tracer", 100.0f, false);
+    hud.lineTracerFill = BarButton(rt, "LineTracerFill", "Fill", 64.0f, false);
+    hud.lineTracerTangents = BarButton(rt, "LineTracerTangents", "Locked Tangents", 110.0f, false);
+    hud.lineTracerShapes = BarButton(rt, "LineTracerShapes", "Change Shape", 156.0f, false);
     ui::Image* shapeIcon = ui::DefaultControls::CreateImage(Rect(hud.lineTracerShapes), "ShapeIcon");
     shapeIcon->SetRaycastTarget(false);
     shapeIcon->rectTransform()->Place({0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {24.0f, 24.0f});
@@ -145,12 +169,12 @@ void ToolBarBuilder::BuildBottomBar(DesktopUIManager& hud, RectTransform* root) 
     // The shapes drop-down opens upwards from its button: the four arc presets.
     ui::Image* shapes = ui::DefaultControls::CreatePanel(Rect(hud.lineTracerShapes), "ShapesDropdown");
     shapes->SetColor(hud::kDropdownColor);
-    shapes->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 4.0f}, {130.0f, 4 * 36.0f + 8.0f});
+    shapes->rectTransform()->Place({0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 4.0f}, {150.0f, 4 * 36.0f + 8.0f});
     const char* presets[] = {"Flat", "1", "Curved", "3"};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Shape" + std::to_string(i);
         GameObject* entry = Button(shapes->rectTransform(), name.c_str(), presets[i], 4.0f, 4.0f + 36.0f * static_cast<float>(3 - i),
-                                   122.0f, false, 32.0f);
+                                   142.0f, false, 32.0f);
         OnClickDo(entry, hud, [i](DesktopUIManager& h) { h.LineTracerSetShape(i); });
     }
     auto* dropdown = hud.lineTracerShapes->AddComponent<OptionsDropdownButton>();
@@ -199,7 +223,8 @@ void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud, RectTransform* root)
     hud.lineTracerDensityMore = Button(trt, "LineTracerDensityMore", "+", 214.0f, 8.0f, 60.0f);
 
     // The fill panel: the longest piece the fill lays, and the fill itself.
-    PlaceBesideBar(hud.tracerFillPanel, 12.0f, 300.0f, 112.0f);
+    // Above the tracer's own panel, which stays in sight below it.
+    PlaceBesideBar(hud.tracerFillPanel, 12.0f, 300.0f, 112.0f, 64.0f);
     RectTransform* fill = Rect(hud.tracerFillPanel);
     ui::Slider* slider = ui::DefaultControls::CreateSlider(fill, "LineTracerSlider");
     TopLeft(RectTransform::Of(slider->gameObject()), 16.0f, 44.0f, 268.0f, 18.0f);
@@ -245,9 +270,12 @@ void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud, RectTransform* root)
     noticeText->rectTransform()->Stretch();
     hud.materialHotkeyInfoBox->AddComponent<AutoHideOnEnable>()->delay = 1.5f;
 
+    hud.shapeFlat = ShapeSprite("ShapeFlat", false);
+    hud.shapeCurved = ShapeSprite("ShapeCurved", true);
+
     // The pointer arrow: placed in its target's frame, from the target's centre.
     RectTransform* arrow = Rect(hud.pointerArrow);
-    arrow->Place({0.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+    arrow->Place({0.5f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
     if (auto* image = hud.pointerArrow->GetComponent<ui::Image>()) {
         image->SetSprite(ArrowSprite());
         image->SetColor(Color::white());
