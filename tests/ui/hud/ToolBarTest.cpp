@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/UIManager.h"
 #include "ui/widgets/AutoHideOnEnable.h"
 
 namespace vz::game::testing {
@@ -326,6 +327,62 @@ TEST_F(ToolBarTest, AutoTogglesFlipTheirStoredSetting) {
         EXPECT_EQ(settings->*r.setting, before);
         EXPECT_EQ(Highlighted(hud->*r.button), before);
     }
+}
+
+TEST_F(ToolBarTest, TheFacadeForwardsTheToolBarAndTutorialCalls) {
+    auto* facade = GameObject::Create("Facade")->AddComponent<UIManager>();
+    ASSERT_EQ(facade->instance.get(), hud);
+    facade->ManualSelectSegment();
+    EXPECT_EQ(world.brush, Brush::BrushSegment);
+    facade->ResetToRoad();
+    EXPECT_EQ(world.brush, Brush::BrushRoad);
+    broadcasts.clear();
+    facade->ButtonPressed(nullptr, Brush::BrushMove);
+    EXPECT_EQ(broadcasts, std::vector<Brush>{Brush::BrushMove});
+    facade->ResetDrawingTools();
+    EXPECT_FALSE(Interactable(hud->buildRoad));
+    facade->AddDrawingTool(Brush::BrushRoad);
+    EXPECT_TRUE(Interactable(hud->buildRoad));
+    facade->EnableTutorialMode(true);
+    EXPECT_FALSE(Interactable(hud->optionSave));
+    facade->SetBrushState(Brush::BrushRoad, false);
+    EXPECT_FALSE(Interactable(hud->buildRoad));
+    facade->SetToolState(Tool::TracerClear, false);
+    EXPECT_FALSE(Interactable(hud->lineTracerClear));
+    const std::pair<std::function<void()>, Field> arrows[] = {
+        {[facade] { facade->TogglePulseAnimationOnStartButton(true); }, &DesktopUIManager::buttonStart},
+        {[facade] { facade->TogglePulseAnimationOnStopButton(true); }, &DesktopUIManager::buttonStop},
+        {[facade] { facade->HighlightBrushType(Brush::BrushRope, true); }, &DesktopUIManager::buildCable},
+        {[facade] { facade->HighlightToolType(Tool::Undo, true, true); }, &DesktopUIManager::toolUndo},
+        {[facade] { facade->HighlightSidePanelTool(SidePanelTool::FlipV); }, &DesktopUIManager::clipboardFlipV},
+    };
+    for (const auto& [call, target] : arrows) {
+        call();
+        EXPECT_TRUE(Active(hud->pointerArrow));
+        EXPECT_EQ(hud->pointerArrow->transform()->parent()->gameObject(), (hud->*target).get());
+        facade->HidePointerArrow();
+        EXPECT_FALSE(Active(hud->pointerArrow));
+    }
+    facade->TogglePulseAnimationOnRetryButton(true);
+    EXPECT_EQ(hud->pointerArrow->transform()->parent()->gameObject(), hud->levelFailedRetryButton.get());
+    const std::pair<void (UIManager::*)(bool), Field> buttons[] = {
+        {&UIManager::ToggleSelectionCopyCut, &DesktopUIManager::selectCopy},
+        {&UIManager::ToggleSelectionCut, &DesktopUIManager::selectCut},
+        {&UIManager::ToggleSelectionDelete, &DesktopUIManager::selectDelete},
+        {&UIManager::ToggleSelectionClose, &DesktopUIManager::selectClose},
+        {&UIManager::ToggleClipboardPaste, &DesktopUIManager::clipboardPaste},
+        {&UIManager::ToggleClipboardClose, &DesktopUIManager::clipboardClose},
+        {&UIManager::SetClipboardFlipHorizontalEnabled, &DesktopUIManager::clipboardFlipH},
+        {&UIManager::SetClipboardFlipVerticalEnabled, &DesktopUIManager::clipboardFlipV},
+    };
+    for (const auto& [toggle, button] : buttons) {
+        (facade->*toggle)(false);
+        EXPECT_FALSE(Interactable(hud->*button));
+        (facade->*toggle)(true);
+        EXPECT_TRUE(Interactable(hud->*button));
+    }
+    facade->ToggleSelectionPanel(true);
+    EXPECT_TRUE(Active(hud->selectionPanel));
 }
 
 // --- Pointer arrow -----------------------------------------------------------------------------------------
