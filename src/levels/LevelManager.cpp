@@ -54,7 +54,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_007", A, Sc, "Two Part Bridge", "$12,000 - Station Wagon"},
     {"Easy_010", A, Sc, "Over Bridge", "$38,000 - Surfer Van"},
     {"Easy_008", A, Sc, "Simple Jump", ""},
-    {"Hard_001", A, Sc, "Overpass", ""},
+    {"Hard_001", A, Sc, "Overpass", "$23,000 - Surfer Van"},
     {"Easy_005", A, Sc, "Paddleboat Drawbridge", ""},
     {"110Checkpoint", A, Js, "Checkpoint", kTbd},
     {"12mLowBudgetDump", A, Js, "Low Budget Bridge", "$36,000 - School Bus"},
