@@ -425,7 +425,7 @@ DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
     BuildGauge(*hud, root);
     BuildInfoBoxes(*hud, root);
     BuildPanels(*hud, root);
-    ToolBarBuilder::BuildSidePanels(*hud, root);
+    ToolBarBuilder::BuildSidePanels(*hud);
     hud->speedIconPause = SpeedIcon("SpeedPause", 0);
     hud->speedIcon1 = SpeedIcon("Speed1", 1);
     hud->speedIcon2 = SpeedIcon("Speed2", 2);

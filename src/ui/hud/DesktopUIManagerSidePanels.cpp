@@ -208,6 +208,8 @@ void DesktopUIManager::ShowShapeState(bool curved) {
 
 void DesktopUIManager::LineTracerSetShape(int t) {
     LineTracerCollapseShapes();
+    // The button shows the chosen shape at once, and a flat arc has no tangents to lock.
+    ShowShapeState(t != kShapeFlat);
     ApplyShape(t);
 }
 

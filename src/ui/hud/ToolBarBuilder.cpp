@@ -185,7 +185,7 @@ void ToolBarBuilder::BuildBottomBar(DesktopUIManager& hud, RectTransform* root) 
     hud.bottomBarArcTracerGroup->AddComponent<ui::LayoutElement>()->SetIgnoreLayout(true);
 }
 
-void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud, RectTransform* root) {
+void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud) {
     // Selection and clipboard panels at the right edge.
     struct SideButton {
         Handle<GameObject>* field;
@@ -281,7 +281,6 @@ void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud, RectTransform* root)
         image->SetColor(Color::white());
         image->SetRaycastTarget(false);
     }
-    (void)root;
 }
 
 void ToolBarBuilder::Bind(DesktopUIManager& hud) {

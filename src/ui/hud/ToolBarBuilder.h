@@ -16,8 +16,8 @@ class ToolBarBuilder {
 public:
     // The bar itself; made before the top bar, so drop-downs of the top bar draw over it.
     static void BuildBottomBar(DesktopUIManager& hud, ui::RectTransform* root);
-    // Fills the side panels the HUD builder made as plain objects, and makes the rest.
-    static void BuildSidePanels(DesktopUIManager& hud, ui::RectTransform* root);
+    // Fills the side panels, the notice and the arrow the HUD builder made as plain objects.
+    static void BuildSidePanels(DesktopUIManager& hud);
     // Once every field is set.
     static void Bind(DesktopUIManager& hud);
 };

@@ -225,6 +225,10 @@ TEST_F(SidePanelsTest, ShapeTogglingStoresThePreset) {
     EXPECT_EQ(world.calls, Calls{"TracerSetShape(3)"});
     EXPECT_EQ(settings->sagTensionPreset, 3);
     EXPECT_FALSE(shapes->IsOpen());
+    hud->LineTracerSetShape(0);
+    EXPECT_EQ(ShapeIcon(*hud), hud->shapeFlat);
+    EXPECT_FALSE(Interactable(hud->lineTracerTangents));
+    hud->LineTracerSetShape(3);
     world.calls.clear();
     hud->LineTracerSetShapeSilent(1);
     EXPECT_EQ(world.calls, Calls{"TracerSetShapeSilent(1)"});
