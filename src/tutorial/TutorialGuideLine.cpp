@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,19 @@ void TutorialGuideLine::Scroll(LineRenderer& line) {
 
 void TutorialGuideLine::SetVisible(LineRenderer* line, bool visible) {
     if (line) line->SetEnabled(visible);
+}
+
+std::shared_ptr<Texture> TutorialGuideLine::Dashes() {
+    static const std::shared_ptr<Texture2D> dashes = [] {
+        // Square, so a dash and its gap are each two line widths long.
+        auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) t->SetPixel32(x, y, x < 2 ? Color32{255, 255, 255, 255} : Color32{255, 255, 255, 0});
+        t->SetFilterMode(FilterMode::Point);
+        t->Apply();
+        return t;
+    }();
+    return dashes;
 }
 
 void TutorialGuideLine::Destroy(Handle<LineRenderer>& line) {

@@ -26,6 +26,8 @@ public:
     // Moves the dashes along: the offset is the remainder of -2 x real time by 1.
     static void Scroll(LineRenderer& line);
     static void SetVisible(LineRenderer* line, bool visible);
+    // The dash texture the game's tutorial levels give their lines: white dashes with gaps.
+    static std::shared_ptr<Texture> Dashes();
     // Destroys the line's object at the end of the frame.
     static void Destroy(Handle<LineRenderer>& line);
 };

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/lib/HudTestScene.h"
+#include "app/lib/TutorialTestScene.h"
 #include "ui/menus/OptionsTestScenes.h"
 #include "app/lib/LevelTestScene.h"
 #include "app/lib/SkyTestScene.h"
@@ -77,6 +78,7 @@ int AppRunner::Run() {
     RegisterSkyTestScenes();
     RegisterLevelTestScenes();
     RegisterHudTestScene();
+    RegisterTutorialTestScene();
     RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();

@@ -117,6 +117,8 @@ void Build(ToolBarState state) {
 
 }  // namespace
 
+void BuildHudTestScene(Scene&) { Build(ToolBarState::None); }
+
 void RegisterHudTestScene() {
     const std::pair<const char*, ToolBarState> scenes[] = {
         {"HudTest", ToolBarState::None},
