@@ -67,11 +67,6 @@ std::optional<std::string> FirstValueText(const Json& row) {
     return std::nullopt;
 }
 
-std::string ServiceUrl(std::string base, std::string_view path) {
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    if (base.find("://") == std::string::npos) base = "https://" + base;
-    return base + std::string(path);
-}
 
 }  // namespace
 
@@ -183,7 +178,7 @@ Routine StatsManager::DownloadRoutine(Download what) {
         Log::Warning("{}: no statistics server is set", name);
         co_return;
     }
-    HttpRequest request = HttpRequest::Get(ServiceUrl(statisticsServiceUrl, histograms ? kHistogramPath : kBanListPath));
+    HttpRequest request = HttpRequest::Get(ServiceConfig::JoinUrl(statisticsServiceUrl, histograms ? kHistogramPath : kBanListPath));
     request.maxBodyBytes = kMaxReplyBytes;
     HttpClient client;
     HttpHandle handle = client.Send(std::move(request));

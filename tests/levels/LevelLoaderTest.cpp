@@ -531,3 +531,26 @@ TEST_F(LevelResourcesTest, AWonLevelPreloadsTheNextBesideIt) {
 
 }  // namespace
 }  // namespace vz::game
+
+namespace vz::game {
+namespace {
+
+// A scene level is in before the world controller (created in the same scene build) starts.
+TEST_F(LevelLoaderTest, ASceneLevelIsLoadedAtOnceAndAMissingOneIsReported) {
+    SceneManager::RegisterScene("SceneLevelForTest", [](Scene&) { GameObject::Create("Level")->SetTag("Level"); });
+    LevelManager::Level level("SceneLevelForTest", LevelManager::LevelCategory::Alpine, "", "",
+                              LevelManager::FileType::Scene, "");
+    LevelLoader::Instance()->LoadLevel(level);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Level").size(), 1u);
+    EXPECT_NE(SceneManager::GetSceneByName("SceneLevelForTest"), nullptr);
+
+    LogCapture cap;
+    level.levelName = "NoSuchSceneLevel";
+    LevelLoader::Instance()->LoadLevel(level);
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "NoSuchSceneLevel"));
+    Frames(1);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Level").size(), 1u);
+}
+
+}  // namespace
+}  // namespace vz::game

@@ -35,6 +35,7 @@
 #include "ui/TermFiles.h"
 #include "tutorial/ManualScenes.h"
 #include "ui/WidgetTestScene.h"
+#include "ui/menus/StartupScenes.h"
 #include "world/BlueprintTestScene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -52,6 +53,8 @@ namespace vz {
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kEmptyScene = "Empty";
+// Where the game starts unless the command line names a scene or a level.
+constexpr const char* kFirstScene = game::StartupScenes::kLogoScene;
 }  // namespace
 
 int AppRunner::Run() {
@@ -86,6 +89,7 @@ int AppRunner::Run() {
     game::RegisterHistogramTestScene();
     game::RegisterBlueprintTestScene();
     game::RegisterOptionsTestScenes();
+    game::StartupScenes::RegisterAll();
     game::PlatformWidgetTemplates::EnsureRegistered();
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
@@ -131,7 +135,7 @@ void AppRunner::StartFirstScene() {
         StartLongLivedManagers();
         return;
     }
-    std::string first = options_.scene.empty() ? kEmptyScene : options_.scene;
+    std::string first = options_.scene.empty() ? kFirstScene : options_.scene;
     if (!SceneManager::HasScene(first)) {
         Log::Error("Unknown scene '{}', starting in an empty scene", first);
         first = kEmptyScene;

@@ -10,6 +10,7 @@ bool Input::GetKeyUp(KeyCode key) { return InputSystem::Instance().GetKeyUp(key)
 bool Input::GetMouseButton(int button) { return GetKey(MouseButtonKey(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseButtonKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonKey(button)); }
+bool Input::IsMouseButton(int button) { return MouseButtonKey(button) != KeyCode::None; }
 bool Input::anyKey() { return InputSystem::Instance().anyKey(); }
 bool Input::anyKeyDown() { return InputSystem::Instance().anyKeyDown(); }
 

@@ -22,6 +22,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // Whether the number names a mouse button at all; the button queries answer false for any other.
+    static bool IsMouseButton(int button);
     // A key or mouse button held / pressed this frame.
     static bool anyKey();
     static bool anyKeyDown();

@@ -69,4 +69,10 @@ bool ServiceConfig::Has(std::string_view key) const { return values_.find(key) !
 
 void ServiceConfig::Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
 
+std::string ServiceConfig::JoinUrl(std::string base, std::string_view path) {
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base.find("://") == std::string::npos) base = "https://" + base;
+    return base + std::string(path);
+}
+
 }  // namespace vz

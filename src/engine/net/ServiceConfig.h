@@ -22,6 +22,10 @@ public:
     void Set(std::string key, std::string value);
     void Clear() { values_.clear(); }
 
+    // A service's base address joined with a request path: trailing slashes of the base dropped,
+    // "https://" put in front of a base without a scheme.
+    static std::string JoinUrl(std::string base, std::string_view path);
+
 private:
     // Merges one file into values_; false when it was missing or unusable.
     bool MergeFile(const std::filesystem::path& path, bool required);

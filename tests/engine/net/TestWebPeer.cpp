@@ -90,6 +90,9 @@ TestWebPeer::TestWebPeer() : server_(std::make_unique<httplib::Server>()) {
     });
     s.Get(R"(/canned(/.*))", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex_);
+        lastCannedHeaders_.clear();
+        for (const auto& [name, value] : req.headers) lastCannedHeaders_.emplace(name, value);
+        lastCannedPath_ = req.matches[1];
         auto it = canned_.find(req.matches[1]);
         if (it == canned_.end()) {
             res.status = 404;
@@ -119,6 +122,17 @@ TestWebPeer::~TestWebPeer() {
 void TestWebPeer::Serve(const std::string& path, int status, std::string body) {
     std::lock_guard lock(mutex_);
     canned_[path] = {status, std::move(body)};
+}
+
+std::string TestWebPeer::LastCannedHeader(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    auto it = lastCannedHeaders_.find(name);
+    return it == lastCannedHeaders_.end() ? std::string() : it->second;
+}
+
+std::string TestWebPeer::LastCannedPath() {
+    std::lock_guard lock(mutex_);
+    return lastCannedPath_;
 }
 
 std::string TestWebPeer::Url(const std::string& path) const {

@@ -40,6 +40,10 @@ public:
     // From now on GET /canned<path> answers with this status and body; Url("/canned") is then the base
     // address of a service whose paths are served here.
     void Serve(const std::string& path, int status, std::string body);
+    // A header of the last request to /canned, and that request's path after "/canned" as the
+    // server decoded it; "" before any.
+    std::string LastCannedHeader(const std::string& name);
+    std::string LastCannedPath();
 
 private:
     std::unique_ptr<httplib::Server> server_;
@@ -50,6 +54,8 @@ private:
     std::condition_variable released_;
     bool stopping_ = false;
     std::map<std::string, std::pair<int, std::string>> canned_;
+    std::multimap<std::string, std::string> lastCannedHeaders_;
+    std::string lastCannedPath_;
 };
 
 }  // namespace vz::testing

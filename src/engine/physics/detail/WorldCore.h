@@ -53,6 +53,8 @@ public:
     void MarkJointDirty(Joint2D* j);
     void AddBox(Collider* c);
     void RemoveBox(Collider* c);
+    // The enabled 3D volumes, in the order they were enabled.
+    const std::vector<Collider*>& boxes() const { return boxes_; }
     void QueueMove(BodyState* body);
     // Colliders build their shapes lazily, so that the sizes set right after AddComponent are built
     // once; anything that needs the shapes flushes first (steps, queries, bounds, masses).
