@@ -393,29 +393,20 @@ LevelSelectCubeItem* LevelSelectManager::FindPlayableLevelCubeForLevelCategory(L
 
 // --- Arrows ------------------------------------------------------------------------------------------
 
-void LevelSelectManager::NextWorldClicked() {
-    const int i = IndexOfCube(currentCube.get());
-    if (i < 0 || i >= static_cast<int>(cubes.size()) - 1) return;
-    currentCube->AnimateDown(0.1f);
-    LevelSelectCubeItem* next = cubes[i + 1].get();
-    MovePlaceholderOnLevelCube(next);
-    UpdateLevelStringUI();
-    if (next && next->level.levelCategory != currentCategory) {
-        currentCategory = next->level.levelCategory;
-        currentWorldIndex = IndexForLevelCategory(currentCategory);
-        GoToWorld(currentWorldIndex, false, kSwipeSeconds);
-    }
-}
+void LevelSelectManager::NextWorldClicked() { StepMarker(1); }
 
-void LevelSelectManager::PrevWorldClicked() {
+void LevelSelectManager::PrevWorldClicked() { StepMarker(-1); }
+
+void LevelSelectManager::StepMarker(int direction) {
     const int i = IndexOfCube(currentCube.get());
-    if (i < 1 || i > static_cast<int>(cubes.size()) - 1) return;
+    const int to = i + direction;
+    if (i < 0 || to < 0 || to >= static_cast<int>(cubes.size())) return;
     currentCube->AnimateDown(0.1f);
-    LevelSelectCubeItem* prev = cubes[i - 1].get();
-    MovePlaceholderOnLevelCube(prev);
+    LevelSelectCubeItem* cube = cubes[to].get();
+    MovePlaceholderOnLevelCube(cube);
     UpdateLevelStringUI();
-    if (prev && prev->level.levelCategory != currentCategory) {
-        currentCategory = prev->level.levelCategory;
+    if (cube && cube->level.levelCategory != currentCategory) {
+        currentCategory = cube->level.levelCategory;
         currentWorldIndex = IndexForLevelCategory(currentCategory);
         GoToWorld(currentWorldIndex, false, kSwipeSeconds);
     }

@@ -141,6 +141,8 @@ private:
     void UpdateTotals();
     void TapAt(Vector2 screen);
     void SwitchWorld(int direction);
+    // The arrows: the marker to the next (+1) or previous (-1) cube, the camera after it.
+    void StepMarker(int direction);
     void PlaceCameraBetween(int from, int to, float weight);
     void LoadWithCover(const LevelManager::Level& level);
     int IndexOfCube(const LevelSelectCubeItem* cube) const;
