@@ -130,6 +130,17 @@ GameObject* BuildClipboardAnchor(Transform* parent) {
     GameObject* root = GameObject::Create("ClipboardAnchor", parent);
     FlatShapes::MeshChild(root->transform(), "mesh", FlatDisc(0.14f, Hex(0xffffff, 128)),
                           PrefabAssets::Shared().defaultTransparentMaterial);
+    // The paste markers, hidden until the ghost is checked: a red cross where nothing can go, a
+    // green ring where the ghost joins an existing anchor.
+    const Mesh cross[] = {FlatShapes::Solid(FlatShapes::Strip({-0.16f, -0.16f}, {0.16f, 0.16f}, 0.06f), Hex(0xff2020, 230), 0.0f, -0.01f),
+                          FlatShapes::Solid(FlatShapes::Strip({-0.16f, 0.16f}, {0.16f, -0.16f}, 0.06f), Hex(0xff2020, 230), 0.0f, -0.01f)};
+    FlatShapes::MeshChild(root->transform(), "bad", FlatShapes::Combine(cross, "Cross"),
+                          PrefabAssets::Shared().defaultTransparentMaterial)
+        ->SetActive(false);
+    FlatShapes::MeshChild(root->transform(), "merge",
+                          std::make_shared<Mesh>(FlatShapes::Ring({}, 0.24f, 0.17f, 24, Hex(0x30e040, 230), 0.0f, -0.01f)),
+                          PrefabAssets::Shared().defaultTransparentMaterial)
+        ->SetActive(false);
     return root;
 }
 

@@ -68,6 +68,25 @@ public:
     virtual float LineTracerFillGetMax();
     virtual void LineTracerClear(WorldBehaviourScript& world);
 
+    // --- Building-screen input, selection and clipboard (defaults in BridgeFeedbackInput.cpp) -------
+    // What a running tutorial step forbids; nothing without a tutorial.
+    enum class TutorialRule { Interaction, Move, Select, Undo, Drawing };
+    virtual bool TutorialForbids(TutorialRule rule) const;
+    // A modal HUD panel is open: the building screen takes no input.
+    virtual bool IsSomePanelShowing() const;
+    virtual void ShowPistonRatePanelWithText(const std::string& text);
+    virtual void HidePistonRatePanel();
+    // The selection panel, and its copy and cut buttons.
+    virtual void ToggleSelectionPanel(bool show);
+    virtual void ToggleSelectionCopyCut(bool enabled);
+    virtual void ToggleClipboardPanel(bool show);
+    // The ghost's rotation in degrees.
+    virtual void ShowClipboardDegreeSymbol(float angle);
+    virtual void LineTracerCollapseShapes();
+    virtual void LineTracerSetShape(int shape);
+    // The tracer's tangents button is highlighted while a trace is drawn.
+    virtual void LineTracerStartDrawing();
+
 private:
     Handle<WorldBehaviourScript> world_;
     // The fill length when the scene has no slider.

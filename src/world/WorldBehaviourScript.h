@@ -38,6 +38,8 @@ class BridgeGraphEditor;
 class BridgeHistory;
 class BridgeRebuild;
 class CameraViews;
+class ClipboardItem;
+class ClipboardManager;
 class UndoQueueBehaviourScript;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
@@ -325,9 +327,113 @@ public:
     // undo step; input is held meanwhile. Stops at a node that is refused, keeping what it built.
     void LineTracerFill();
 
-    // --- Drawing input (the least the graph needs of it) -------------------------------------------
+    // --- Building-screen input (WorldBehaviourScriptInput.cpp) --------------------------------------
+
+    // The per-frame input handler: gates, modifier and undo keys, then the press, drag or release
+    // of the one touch the input wrapper reports.
+    void Update() override;
+    // The tool commands: the material tools (and delete) also become the tool to go back to.
+    void GUIBrushRoad();
+    void GUIBrushSegment();
+    void GUIBrushSegmentStrong();
+    void GUIBrushPiston();
+    void GUIBrushRope();
+    void GUIBrushCableStrong();
+    void GUIBrushSuspension();
+    void GUIBrushDelete();
+    void GUIBrushMove();
+    void GUIBrushSelect();
+    void GUIBrushLineTracer();
+    void GUIBrushHydraulicsController();
+    // A new tool: counters, tracer, reach of a drawing going on, tracer fill range; pasting ends.
+    void BrushTypeChanged();
+    // Other anchors within drawingMaxLength of the selected one are outlined as reachable.
+    void UpdateJointsWithinReachOutines();
+    // Ends a drawing or move gesture: highlight, outlines, reach circle and guide lines go.
     void InterruptDrawing();
-    void DeselectAllObjects() {}
+    // The "InterruptDrawing" event: the touch going on can no longer pan.
+    void ForceInterruptDrawing();
+    void CancelAllKeyboardModifiers();
+    // On the audience level only while a viewer edits; elsewhere not during a run or a lock.
+    bool CanDraw() const;
+    void SetDrawingLocked(bool value) { drawingLocked = value; }
+    BrushType GetBrushType() const { return brushType; }
+    bool IsDrawing() const { return drawing; }
+    static bool IsAudienceLevel();
+    // The piston rate panel's text for a rate of 0.5 to 1.5: "Expand +N%", "Contract -N%", "Hold Length".
+    static std::string PistonRateText(float rate);
+
+    // --- Selection and clipboard (WorldBehaviourScriptSelection.cpp) --------------------------------
+
+    // The clipboard component on the "ClipboardManager" object, made on first need.
+    ClipboardManager* Clipboard();
+    // Every element with a collider in the box, once per collider; nothing for a box thinner than 0.01.
+    std::vector<GameObject*> FindAllSelectableObjectsInArea(Vector2 topLeft, Vector2 bottomRight) const;
+    // Selects what the box covers, or toggles it when something is selected already; whole arcs.
+    void SelectObjectsInArea(Vector2 topLeft, Vector2 bottomRight, bool deselectAll);
+    void SelectObject(GameObject* go);
+    void DeselectObject(GameObject* go);
+    void SetSelectionOnSuspension(GameObject* suspension, bool enabled);
+    void SelectObjectToggle(GameObject* go);
+    void DeselectAllObjects();
+    void SanitizeSuspensionSelection();
+    // False only for a selection of one anchor.
+    bool SelectionCanCopy() const;
+    void UpdateSelectionUI();
+    // One undo step; fixed anchors and the parts of arcs stay.
+    void DeleteSelectedObjects();
+    int32_t NumOfSelectedStrutsConnectedtoAnchor(GameObject* anchor) const;
+    // Adds the anchors of selected pieces and drops anchors no selected piece uses.
+    void SantizeSelectionGroup();
+    Vector2 FindCenterOfSelectionGroup() const;
+    // The group becomes the clipboard's ghost; pasting starts when it has an anchor.
+    void CopySelectedObjects(bool deselect);
+    // A copy, then the group removed in one undo step; an anchor other pieces use stays.
+    void CutSelectedObjects();
+    // Marks each ghost anchor normal, merge or bad; may shift the ghost onto the nearest anchor.
+    void AlignClipboardAnchors(bool canAutoAdjust);
+    void ClipboardFlipHorizontal();
+    void ClipboardFlipVertical();
+    // +1 left, -1 right: one degree at the press, then one per frame after 0.3 s held.
+    void ClipboardRotateStart(float value);
+    void ClipboardRotateStep(float value);
+    // Pastes the ghost where it stands as one undo step; the ghost stays for more pastes.
+    void CreateFromClipboard();
+    ClipboardItem* FindSuspensionClipboardItemWithId(int32_t id);
+    // Without force, pasting never ends while a tutorial runs.
+    void InterruptPasting(bool force);
+    void InterruptSelectionAndPasting();
+    void UpdateClipboardUI();
+    int SelectedObjectsCount() const { return static_cast<int>(selectedObjects.size()); }
+    std::vector<GameObject*> GetAllSelectedObjects() const;
+    bool IsObjectSelected(GameObject* go) const;
+    bool IsPasting() const { return pasting; }
+
+    Handle<ClipboardManager> clipboardManager;
+
+private:
+    void PollModifierKeys();
+    void UndoFromKey();
+    void RedoFromKey();
+    void InputPress(Vector2 screen);
+    void PressMove(Vector2 p);
+    void PressHydraulicsController(Vector2 p);
+    void InputDrag(Vector2 screen);
+    void DragFromAnchor(Vector2 p, Vector2 s);
+    void ShowReachFrom(Vector2 f, GameObject* selected);
+    void OutlineAnchorsWithinReachOf(Vector2 point, GameObject* except);
+    void DragPistonSlider(GameObject* slider, Vector2 p);
+    void InputRelease(Vector2 screen);
+    // False when the release ends early (a tap on the start anchor, a release too soon).
+    bool DrawingRelease(Vector2 p, Vector2 s);
+    GameObject* CreateReleaseAnchor(Vector2 a, Vector2 d, float length, float max, std::optional<Vector2> tracerPoint);
+    void ReportTooFar(float length, float max);
+    void EndRelease(Vector2 p);
+    void SelectMaterialBrush(BrushType brush);
+    void RotateClipboardBy(float value);
+
+public:
+    // --- End of building-screen input, selection and clipboard -------------------------------------
 
     // Views over the lists: a new list each call, in the fixed order saves and runs rely on.
     std::vector<GameObject*> GetAllAnchors(bool includeStatic) const;
@@ -550,8 +656,6 @@ public:
     void ExitingWorld();
     // The orthographic size and position that show the whole level on a W x H screen.
     static void FrameWholeLevel(int32_t worldBoundRight, float screenWidth, float screenHeight, float& size, Vector3& position);
-    // Drawing stops from outside (a panel opened); nothing is being drawn yet.
-    void ForceInterruptDrawing();
     void WillTakeGIFSnapshot() {}
     void HasTakenGIFSnapshot() {}
     void KelvaTwitchEnabled() {}

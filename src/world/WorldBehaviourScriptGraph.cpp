@@ -115,11 +115,6 @@ void WorldBehaviourScript::RemoveOrphanAnchors(bool createUndo) { Editor().Remov
 
 void WorldBehaviourScript::RemoveAllPieces(bool immediate) { Editor().RemoveAllPieces(immediate); }
 
-void WorldBehaviourScript::InterruptDrawing() {
-    drawing = false;
-    drawingForceInterrupt = true;
-}
-
 void WorldBehaviourScript::HideArcHandleAt(BrushType brush, GameObject* anchorA, GameObject* anchorB) {
     if (brush == Brush::BrushSuspensionSegment) return;
     SuspensionBehaviourScript* arc = ArcOwning(anchorA);

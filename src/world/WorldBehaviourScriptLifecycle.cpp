@@ -170,7 +170,7 @@ void WorldBehaviourScript::Start() {
         SetGridOpacity(snapEnabled);
     }
     Platform::SetKeepScreenAwake(true);
-    if (!clipboardManagerGameObject) clipboardManagerGameObject = GameObject::Create("ClipboardManager");
+    Clipboard();
     AddListeners();
     if (const auto& bridge = PrefabManager::Instance()->defaultColorMaterialBridge) bridge->SetFloat("_Contrast", 1.0f);
 }
@@ -521,12 +521,6 @@ void WorldBehaviourScript::LevelDescriptionDismissed() {
 
 void WorldBehaviourScript::ExitingWorld() {
     if (CurrentIs(Category::Tutorial)) LevelManager::Instance()->SetTutorialCompleted();
-}
-
-// --- Drawing interruption ---------------------------------------------------------------------------
-
-void WorldBehaviourScript::ForceInterruptDrawing() {
-    if (drawing) drawingForceInterrupt = true;
 }
 
 }  // namespace vz::game

@@ -171,12 +171,14 @@ TEST_F(DrawingIntoEmptySpace, TooFarToAnExistingAnchorIsLoggedAndBoxed) {
     EXPECT_TRUE(w->GetAllConnectingObjects().empty());
 
     // The selected anchor itself interrupts drawing and makes nothing.
-    EXPECT_EQ(w->AttemptToCreateAnchorAndConnect(w->selectedAnchor.get(), {0, 0}, {0.1f, 0}), nullptr);
-    EXPECT_TRUE(w->drawingForceInterrupt);
+    GameObject* s = w->selectedAnchor.get();
+    EXPECT_EQ(w->AttemptToCreateAnchorAndConnect(s, {0, 0}, {0.1f, 0}), nullptr);
+    EXPECT_FALSE(w->selectedAnchor);
+    EXPECT_FALSE(w->drawing);
     EXPECT_EQ(w->prevTouchPosition, (Vector2{0.1f, 0}));
 
     // A pair the rule refuses moves the selection to the target instead, drawing nothing.
-    GameObject* s = w->selectedAnchor.get();
+    w->selectedAnchor = s;
     GameObject* near = Anchor({1, 0});
     ASSERT_EQ(w->AttemptToCreateAnchorAndConnect(near, {1, 0}, {1, 0}), near);
     EXPECT_EQ(w->GetAllConnectingObjects().size(), 1u);

@@ -68,8 +68,7 @@ TEST_F(BridgeEditing, RefusedMovesPutTheAnchorBack) {
     EXPECT_FALSE(w->AttemptAnchorMoveToPosition({0.25f, 0}));
     EXPECT_EQ(At(fixed), (Vector2{0, 0}));
     EXPECT_EQ(feedback->errorSounds, 1);
-    EXPECT_TRUE(w->drawingForceInterrupt);
-    w->selectedAnchor = nullptr;
+    EXPECT_FALSE(w->selectedAnchor);  // the move gesture is interrupted
     EXPECT_FALSE(w->AttemptAnchorMoveToPosition({0.25f, 0}));
 }
 

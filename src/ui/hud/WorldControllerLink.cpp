@@ -122,19 +122,25 @@ WorldControllerLink::BrushType WorldControllerLink::Brush() const {
     return world ? world->brushType : BrushType::BrushRoad;
 }
 
-// Until the controller has its own brush commands: a material is also the one the tools return to
-// and the tracer fills with; a tool leaves that one stored.
+// The controller's tool command for the brush; brushes without one are only stored.
 void WorldControllerLink::GUIBrush(BrushType brush) {
     WorldBehaviourScript* world = World();
     if (!world) return;
     switch (brush) {
-        case BrushType::BrushLineTracer:
-        case BrushType::BrushMove:
-        case BrushType::BrushSelect:
-        case BrushType::BrushHydraulicController: break;
-        default: world->prevBrushType = brush; break;
+        case BrushType::BrushRoad: world->GUIBrushRoad(); break;
+        case BrushType::BrushSegment: world->GUIBrushSegment(); break;
+        case BrushType::BrushSegmentStrong: world->GUIBrushSegmentStrong(); break;
+        case BrushType::BrushPiston: world->GUIBrushPiston(); break;
+        case BrushType::BrushRope: world->GUIBrushRope(); break;
+        case BrushType::BrushCableStrong: world->GUIBrushCableStrong(); break;
+        case BrushType::BrushSuspension: world->GUIBrushSuspension(); break;
+        case BrushType::BrushDelete: world->GUIBrushDelete(); break;
+        case BrushType::BrushMove: world->GUIBrushMove(); break;
+        case BrushType::BrushSelect: world->GUIBrushSelect(); break;
+        case BrushType::BrushLineTracer: world->GUIBrushLineTracer(); break;
+        case BrushType::BrushHydraulicController: world->GUIBrushHydraulicsController(); break;
+        default: world->brushType = brush; break;
     }
-    world->brushType = brush;
 }
 
 void WorldControllerLink::GUIUndo() {
@@ -180,6 +186,42 @@ void WorldControllerLink::TracerFlip() { LinesCanvasManager::Instance()->LineTra
 void WorldControllerLink::TracerSetShape(int preset) { LinesCanvasManager::Instance()->LineTracerSetShape(preset); }
 
 void WorldControllerLink::TracerSetShapeSilent(int preset) { LinesCanvasManager::Instance()->LineTracerSetShapeSilent(preset); }
+
+void WorldControllerLink::InterruptPasting(bool force) {
+    if (WorldBehaviourScript* world = World()) world->InterruptPasting(force);
+}
+
+void WorldControllerLink::DeleteSelectedObjects() {
+    if (WorldBehaviourScript* world = World()) world->DeleteSelectedObjects();
+}
+
+void WorldControllerLink::CopySelectedObjects(bool deselect) {
+    if (WorldBehaviourScript* world = World()) world->CopySelectedObjects(deselect);
+}
+
+void WorldControllerLink::CutSelectedObjects() {
+    if (WorldBehaviourScript* world = World()) world->CutSelectedObjects();
+}
+
+void WorldControllerLink::ClipboardFlipHorizontal() {
+    if (WorldBehaviourScript* world = World()) world->ClipboardFlipHorizontal();
+}
+
+void WorldControllerLink::ClipboardFlipVertical() {
+    if (WorldBehaviourScript* world = World()) world->ClipboardFlipVertical();
+}
+
+void WorldControllerLink::ClipboardRotateStep(float step) {
+    if (WorldBehaviourScript* world = World()) world->ClipboardRotateStep(step);
+}
+
+void WorldControllerLink::ClipboardRotateStart(float step) {
+    if (WorldBehaviourScript* world = World()) world->ClipboardRotateStart(step);
+}
+
+void WorldControllerLink::CreateFromClipboard() {
+    if (WorldBehaviourScript* world = World()) world->CreateFromClipboard();
+}
 
 std::string WorldControllerLink::LevelName() const {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();

@@ -7,7 +7,7 @@ namespace vz::game {
 
 // The HUD's view of the real game: the scene's world controller, the level catalogue, the overlay
 // host. Where the world controller does not yet run a rule the HUD needs (pausing, the run's time
-// scale, the stress switch, paste and selection commands), the link applies it to the controller's
+// scale, the stress switch), the link applies it to the controller's
 // own state with the controller's rules; without a world controller every command does nothing and
 // every query answers "idle".
 class WorldControllerLink : public HudWorld {
@@ -31,14 +31,14 @@ public:
     void SwitchToCreatorMode() override {}
 
     void InterruptDrawing() override;
-    void InterruptPasting(bool) override {}
+    void InterruptPasting(bool force) override;
     void DeselectAllObjects() override;
-    void DeleteSelectedObjects() override {}
-    void CopySelectedObjects(bool) override {}
-    void CutSelectedObjects() override {}
-    void ClipboardFlipHorizontal() override {}
-    void ClipboardFlipVertical() override {}
-    void ClipboardRotateStep(float) override {}
+    void DeleteSelectedObjects() override;
+    void CopySelectedObjects(bool deselect) override;
+    void CutSelectedObjects() override;
+    void ClipboardFlipHorizontal() override;
+    void ClipboardFlipVertical() override;
+    void ClipboardRotateStep(float step) override;
 
     BrushType Brush() const override;
     void GUIBrush(BrushType brush) override;
@@ -46,8 +46,8 @@ public:
     void GUIRedo() override;
     bool AnythingLeftToUndo() const override;
     bool AnythingLeftToRedo() const override;
-    void CreateFromClipboard() override {}
-    void ClipboardRotateStart(float) override {}
+    void CreateFromClipboard() override;
+    void ClipboardRotateStart(float step) override;
     void InterruptTracing() override;
     void LineTracerFill() override;
     void UpdateLineTracerMaxFillPreviewNodes() override;

@@ -1,0 +1,52 @@
+// The default building-screen feedback: the HUD's selection, clipboard and piston-rate panels when
+// the scene has a HUD. No tutorial step restricts anything until the tutorial reports its rules,
+// and no modal panel counts as open until the HUD's modal panels are built.
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/UIManager.h"
+#include "world/BridgeFeedback.h"
+#include "world/LinesCanvasManager.h"
+
+namespace vz::game {
+namespace {
+
+DesktopUIManager* Hud() { return UIManager::Instance()->instance.get(); }
+
+void SetShown(const Handle<GameObject>& panel, bool value) {
+    if (GameObject* go = panel.get()) go->SetActive(value);
+}
+
+}  // namespace
+
+bool BridgeFeedback::TutorialForbids(TutorialRule /*rule*/) const { return false; }
+
+bool BridgeFeedback::IsSomePanelShowing() const { return false; }
+
+void BridgeFeedback::ShowPistonRatePanelWithText(const std::string& /*text*/) {
+    if (DesktopUIManager* hud = Hud()) SetShown(hud->pistonRatePanel, true);
+}
+
+void BridgeFeedback::HidePistonRatePanel() {
+    if (DesktopUIManager* hud = Hud()) SetShown(hud->pistonRatePanel, false);
+}
+
+void BridgeFeedback::ToggleSelectionPanel(bool show) {
+    if (DesktopUIManager* hud = Hud()) hud->ToggleSelectionPanel(show);
+}
+
+void BridgeFeedback::ToggleSelectionCopyCut(bool /*enabled*/) {}
+
+void BridgeFeedback::ToggleClipboardPanel(bool show) {
+    if (DesktopUIManager* hud = Hud()) SetShown(hud->clipboardPanel, show);
+}
+
+void BridgeFeedback::ShowClipboardDegreeSymbol(float /*angle*/) {}
+
+void BridgeFeedback::LineTracerCollapseShapes() {}
+
+void BridgeFeedback::LineTracerSetShape(int shape) { LinesCanvasManager::Instance()->LineTracerSetShape(shape); }
+
+void BridgeFeedback::LineTracerStartDrawing() {}
+
+}  // namespace vz::game

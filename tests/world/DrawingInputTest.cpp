@@ -1,0 +1,333 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DrawingInputFixture.h"
+#include <functional>
+
+#include "core/StaticStrings.h"
+#include "engine/Log.h"
+#include "engine/bus/Messenger.h"
+#include "engine/time/MainLoop.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/time/Time.h"
+#include "levels/LevelParametersScript.h"
+#include "online/ReplayManagerUI.h"
+#include "pieces/PistonSliderComponent.h"
+#include "tutorial/VuzazevOverlay.h"
+#include "world/LinesCanvasManager.h"
+
+namespace vz::game::testing {
+namespace {
+
+using Rule = BridgeFeedback::TutorialRule;
+
+Vector2 DragLineEnd() {
+    LineRenderer* line = LinesCanvasManager::Instance()->dragLine.get();
+    return line->points().back().xy();
+}
+
+class DrawingTools : public DrawingInput {};
+
+TEST_F(DrawingTools, AWoodBeamDraggedPastItsReachStopsOnTheCircleAndBuildsThere) {
+    struct Row {
+        bool snap;
+        Vector2 pointer;
+        Vector2 built;  // where the new anchor lands
+    };
+    const std::vector<Row> rows = {
+        // On the grid inside the 2.03 circle.
+        {true, {4.0f, 0.0f}, {2.0f, 0.0f}},
+        {true, {3.0f, 3.0f}, {1.25f, 1.25f}},
+        // Without snapping exactly on the circle while dragging; the anchor is rounded to tenths.
+        {false, {4.0f, 0.0f}, {2.0f, 0.0f}},
+    };
+    for (const Row& r : rows) {
+        MainLoop::ResetEngine();
+        SetUp();
+        WorldBehaviourScript* w = world();
+        Anchor({0, 0}, true);
+        w->snapEnabled = r.snap;
+        w->GUIBrushSegment();
+        Press({0, 0});
+        ASSERT_TRUE(w->drawing);
+        EXPECT_FLOAT_EQ(w->drawingMaxLength, 2.03f);
+        DragAlong({0, 0}, r.pointer, 0.5f);
+        const Vector2 end = DragLineEnd();
+        EXPECT_LE(end.magnitude(), 2.03f + 1e-4f);
+        if (!r.snap) {
+            EXPECT_NEAR(end.magnitude(), 2.03f, 1e-4f);
+        }
+        EXPECT_TRUE(LinesCanvasManager::Instance()->crossHair->activeSelf());
+        EXPECT_TRUE(LinesCanvasManager::Instance()->circleDistanceLine->gameObject()->activeSelf());
+        Release(r.pointer);
+        ASSERT_EQ(w->_anchors.size(), 1u) << r.pointer.x;
+        EXPECT_NEAR(At(w->_anchors[0].get()).x, r.built.x, 1e-4f) << At(w->_anchors[0].get()).x;
+        EXPECT_NEAR(At(w->_anchors[0].get()).y, r.built.y, 1e-4f);
+        EXPECT_EQ(w->_segments.size(), 1u);
+        EXPECT_EQ(Undo()->undoCount, 1);
+        EXPECT_FALSE(w->drawing);
+        EXPECT_FALSE(w->selectedAnchor);
+        EXPECT_FALSE(LinesCanvasManager::Instance()->dragLine->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(DrawingTools, AReleaseNearAnAnchorBeyondTheMaximumIsTooFar) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    Anchor({2.3f, 0}, true);
+    w->GUIBrushSegment();
+    Press({0, 0});
+    DragAlong({0, 0}, {2.3f, 0}, 0.5f);
+    LogCapture cap;
+    Release({2.3f, 0});
+    EXPECT_TRUE(cap.Contains(LogLevel::Info, "2.3:2.03"));
+    EXPECT_EQ(feedback->boxes, std::vector<std::string>{"TooFar"});
+    EXPECT_TRUE(w->GetAllConnectingObjects().empty());
+    EXPECT_TRUE(w->_anchors.empty());
+    EXPECT_FALSE(w->drawing);
+}
+
+TEST_F(DrawingTools, ATapOnTheStartAnchorCancelsWithoutTheEndOfTheRelease) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    int checks = 0;
+    const auto id = Messenger::AddListener(StaticStrings::CheckTutorialSteps, [&checks] { ++checks; });
+    Press({0, 0});
+    EXPECT_TRUE(w->drawing);
+    Release({0.1f, 0});
+    EXPECT_FALSE(w->drawing);
+    EXPECT_TRUE(w->GetAllConnectingObjects().empty());
+    EXPECT_EQ(checks, 0);
+    Messenger::RemoveListener(StaticStrings::CheckTutorialSteps, id);
+}
+
+TEST_F(DrawingTools, AutoDrawChainsPiecesAndAReleaseSoonAfterBuildsNothing) {
+    WorldBehaviourScript* w = world();
+    SettingsManager::Instance()->autoDrawEnabled = true;
+    Anchor({0, 0}, true);
+    w->GUIBrushRoad();
+    Press({0, 0});
+    DragAlong({0, 0}, {7.0f, 0}, 0.25f);
+    const size_t chained = w->_roads.size();
+    EXPECT_GE(chained, 3u);
+    // Each piece starts where the one before ended, none longer than a road.
+    for (const auto& h : w->_roads) {
+        auto* road = h->GetComponent<BaseConnectingPiece>();
+        EXPECT_LE(road->GetLength(), 2.0f + 1e-4f);
+    }
+    EXPECT_EQ(Undo()->undoCount, static_cast<int>(chained));
+    // Within 0.5 s of the last connection a release over empty space builds nothing.
+    Release({7.0f, 0});
+    EXPECT_EQ(w->_roads.size(), chained);
+
+    // The same chain, held still for more than 0.5 s before the release, builds the last piece.
+    w->selectedAnchor = w->_anchors.back().get();
+    const Vector2 last = At(w->_anchors.back().get());
+    SettingsManager::Instance()->autoDrawEnabled = false;
+    Press(last);
+    DragTo(last + Vector2{1.0f, 0});
+    Frames(40);
+    Release(last + Vector2{1.0f, 0});
+    EXPECT_EQ(w->_roads.size(), chained + 1);
+}
+
+TEST_F(DrawingTools, RoadsSteerInFifteenDegreeSteps) {
+    WorldBehaviourScript* w = world();
+    SettingsManager::Instance()->autoDrawEnabled = true;  // steering needs auto-draw and snapping
+    Anchor({0, 0}, true);
+    w->GUIBrushRoad();
+    Press({0, 0});
+    struct Row {
+        Vector2 pointer;
+        float degrees;  // the 15-degree step nearest the pointer's direction
+    };
+    // The steered end is snapped to the grid afterwards, which may turn it by a few degrees.
+    for (const Row& r : std::vector<Row>{{{0.8f, 1.2f}, 60.0f}, {{1.5f, 0.3f}, 15.0f}, {{-1.0f, 0.9f}, 135.0f}}) {
+        DragTo(r.pointer);
+        const Vector2 end = DragLineEnd();
+        EXPECT_NEAR(std::atan2(end.y, end.x) * 180.0f / 3.14159265f, r.degrees, 4.0f) << r.pointer.x << "," << r.pointer.y;
+    }
+}
+
+TEST_F(DrawingTools, TheMoveModifierTurnsAnyPressIntoAMoveOfOneUndoStep) {
+    WorldBehaviourScript* w = world();
+    GameObject* fixed = Anchor({0, 0}, true);
+    GameObject* free = Anchor({1, 0});
+    Connect(fixed, free, Brush::BrushSegment);
+    Frames(1);
+    const int steps = Undo()->undoCount;
+    w->GUIBrushRoad();
+    Key(KeyCode::LeftShift, true);
+    Frames(1);
+    EXPECT_TRUE(w->movingAchorActivated);
+    Press({1, 0});
+    EXPECT_TRUE(w->drawingStartedWithMove);
+    DragAlong({1, 0}, {1, 1}, 0.25f);
+    Release({1, 1});
+    EXPECT_EQ(At(free), (Vector2{1, 1}));
+    EXPECT_EQ(Undo()->undoCount, steps + 1);
+    EXPECT_EQ(w->_roads.size(), 0u);
+    // The key still held keeps the move flag after the release; letting go ends it.
+    EXPECT_TRUE(w->movingAchorActivated);
+    Key(KeyCode::LeftShift, false);
+    Frames(1);
+    EXPECT_FALSE(w->movingAchorActivated);
+}
+
+TEST_F(DrawingTools, PistonRateTexts) {
+    struct Row {
+        float rate;
+        std::string text;
+    };
+    for (const Row& r : std::vector<Row>{{1.5f, "Expand +50%"},
+                                         {1.25f, "Expand +25%"},
+                                         {1.0f, "Hold Length"},
+                                         {0.75f, "Contract -25%"},
+                                         {0.5f, "Contract -50%"}})
+        EXPECT_EQ(WorldBehaviourScript::PistonRateText(r.rate), r.text) << r.rate;
+}
+
+TEST_F(DrawingTools, DraggingAPistonSliderShowsItsRate) {
+    WorldBehaviourScript* w = world();
+    GameObject* a = Anchor({0, 0}, true);
+    GameObject* b = Anchor({2, 0}, true);
+    GameObject* piston = Connect(a, b, Brush::BrushPiston);
+    Frames(2);
+    auto* slider = piston->GetComponentInChildren<PistonSliderComponent>(true);
+    ASSERT_NE(slider, nullptr);
+    const Vector2 handle = slider->transform()->position().xy();
+    w->GUIBrushSelect();  // nothing else picks at the press
+    w->brushType = Brush::BrushHydraulicController;
+    Press(handle);
+    ASSERT_EQ(w->selectedPistonSlider.get(), slider->gameObject());
+    DragTo(handle + Vector2{3.0f, 0});
+    ASSERT_FALSE(input->pistonTexts.empty());
+    EXPECT_EQ(input->pistonTexts.back().substr(0, 6), "Expand");
+    Release(handle + Vector2{3.0f, 0});
+    EXPECT_FALSE(w->selectedPistonSlider);
+}
+
+TEST_F(DrawingTools, APanKeepsTheWorldPointUnderThePointerUnlessTheCameraIsLocked) {
+    WorldBehaviourScript* w = world();
+    Press({1, 1});
+    DragTo({2, 1.5f});
+    DragTo({3, 2});
+    // The world point first pressed is under the pointer again.
+    EXPECT_NEAR(w->GetPosition(ScreenAt({3, 2})).x, 1.0f, 1e-3f);
+    EXPECT_NEAR(w->GetPosition(ScreenAt({3, 2})).y, 1.0f, 1e-3f);
+    Release({3, 2});
+
+    SettingsManager::Instance()->lockCamera = true;
+    const Vector3 before = camera->transform()->position();
+    Press({1, 1});
+    DragTo({3, 2});
+    DragTo({15.5f, 8.8f});  // at the screen's corner: no edge pan either
+    Release({15.5f, 8.8f});
+    EXPECT_EQ(camera->transform()->position(), before);
+}
+
+TEST_F(DrawingTools, EveryGateKeepsAPressFromDrawing) {
+    // Each closes one gate on the controller, the feedback or the level.
+    using Close = std::function<void(WorldBehaviourScript*, InputFeedback&, LevelParametersScript*)>;
+    struct Gate {
+        const char* what;
+        Close close;
+    };
+    const std::vector<Gate> gates = {
+        {"overlay", [](auto*, auto&, auto*) { VuzazevOverlay::Instance()->ShowSettingsPanel(true); }},
+        {"replay editor", [](auto*, auto&, auto*) { ReplayManagerUI::Instance()->showing = true; }},
+        {"tracer fill", [](auto* w, auto&, auto*) { w->lockForFillTracing = true; }},
+        {"HUD panel", [](auto*, auto& f, auto*) { f.panelShowing = true; }},
+        {"creator", [](auto* w, auto&, auto*) { w->creatorModeActive = true; }},
+        {"main menu", [](auto*, auto&, auto* p) { p->isIntro = true; }},
+        {"tutorial interaction",
+         [](auto*, auto& f, auto*) {
+             f.tutorialActive = true;
+             f.forbidden = {Rule::Interaction};
+         }},
+        {"tutorial drawing",
+         [](auto*, auto& f, auto*) {
+             f.tutorialActive = true;
+             f.forbidden = {Rule::Drawing, Rule::Move};
+         }},
+        {"simulating", [](auto* w, auto&, auto*) { w->simulating = true; }},
+        {"drawing locked", [](auto* w, auto&, auto*) { w->SetDrawingLocked(true); }},
+    };
+    for (const Gate& g : gates) {
+        MainLoop::ResetEngine();
+        SetUp();
+        WorldBehaviourScript* w = world();
+        Anchor({0, 0}, true);
+        w->GUIBrushRoad();
+        g.close(w, *input, params);
+        Press({0, 0});
+        EXPECT_FALSE(w->drawing) << g.what;
+        DragTo({1, 0});
+        Release({1, 0});
+        EXPECT_TRUE(w->GetAllConnectingObjects().empty()) << g.what;
+        EXPECT_TRUE(w->_anchors.empty()) << g.what;
+    }
+}
+
+TEST_F(DrawingTools, APanelClearsTheModifierFlags) {
+    WorldBehaviourScript* w = world();
+    w->deletingActivated = true;
+    w->movingAchorActivated = true;
+    w->deleteBoxGameObject = GameObject::Create("box");
+    input->panelShowing = true;
+    Frames(1);
+    EXPECT_FALSE(w->deletingActivated);
+    EXPECT_FALSE(w->movingAchorActivated);
+    EXPECT_FALSE(w->deleteBoxGameObject->activeSelf());
+}
+
+TEST_F(DrawingTools, APressAndAReleaseInOneFrameEndInTheNext) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    Event(InputEvent::Type::MouseMove, {0, 0});
+    Event(InputEvent::Type::MouseDown, {0, 0});
+    Event(InputEvent::Type::MouseUp, {0, 0});
+    Frames(1);
+    EXPECT_TRUE(w->drawing);
+    EXPECT_EQ(InputWrapper::Input::GetTouch(0).phase, TouchPhase::Began);
+    Frames(1);
+    EXPECT_FALSE(w->drawing);
+    Frames(1);
+    EXPECT_EQ(InputWrapper::Input::touchCount(), 0);
+}
+
+TEST_F(DrawingTools, ThePointerKeepsWorkingInAPausedRun) {
+    Time::SetTimeScale(0.0f);
+    Press({0, 0});
+    EXPECT_EQ(InputWrapper::Input::GetTouch(0).phase, TouchPhase::Began);
+    DragTo({1, 0});
+    const Touch touch = InputWrapper::Input::GetTouch(0);
+    EXPECT_EQ(touch.phase, TouchPhase::Moved);
+    EXPECT_EQ(touch.deltaPosition, (Vector2{40.0f, 0.0f}));
+    EXPECT_EQ(touch.deltaTime, 0.0f);
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(DrawingTools, ToolCommandsAndTheReachOfADrawingGoingOn) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    GameObject* near = Anchor({3, 0}, true);
+    w->GUIBrushSegment();
+    Press({0, 0});
+    EXPECT_EQ(near->GetComponent<AnchorBehaviourScript>()->m_outlineState, AnchorBehaviourScript::OutlineState::Normal);
+    w->GUIBrushSegmentStrong();  // 4.06 reaches the anchor at 3
+    EXPECT_FLOAT_EQ(w->drawingMaxLength, 4.06f);
+    EXPECT_EQ(near->GetComponent<AnchorBehaviourScript>()->m_outlineState, AnchorBehaviourScript::OutlineState::Reachable);
+    EXPECT_EQ(w->prevBrushType, Brush::BrushSegmentStrong);
+    w->GUIBrushMove();
+    EXPECT_EQ(w->prevBrushType, Brush::BrushSegmentStrong);
+    w->GUIBrushLineTracer();
+    EXPECT_FALSE(w->drawing);
+    EXPECT_EQ(near->GetComponent<AnchorBehaviourScript>()->m_outlineState, AnchorBehaviourScript::OutlineState::Normal);
+}
+
+}  // namespace
+}  // namespace vz::game::testing
