@@ -69,7 +69,7 @@ public:
     virtual void LineTracerClear(WorldBehaviourScript& world);
 
     // --- Building-screen input, selection and clipboard (defaults in BridgeFeedbackInput.cpp) -------
-    // What a running tutorial step forbids; nothing without a tutorial.
+    // What the level's tutorial forbids now (whether it runs is TutorialActive); nothing without one.
     enum class TutorialRule { Interaction, Move, Select, Undo, Drawing };
     virtual bool TutorialForbids(TutorialRule rule) const;
     // A modal HUD panel is open: the building screen takes no input.

@@ -1,8 +1,9 @@
 // The default building-screen feedback: the HUD's selection, clipboard and piston-rate panels when
-// the scene has a HUD. No tutorial step restricts anything until the tutorial reports its rules,
-// and no modal panel counts as open until the HUD's modal panels are built.
+// the scene has a HUD, and the level tutorial's restrictions. No modal panel counts as open until
+// the HUD's modal panels are built.
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/UIManager.h"
 #include "world/BridgeFeedback.h"
@@ -19,7 +20,20 @@ void SetShown(const Handle<GameObject>& panel, bool value) {
 
 }  // namespace
 
-bool BridgeFeedback::TutorialForbids(TutorialRule /*rule*/) const { return false; }
+bool BridgeFeedback::TutorialForbids(TutorialRule rule) const {
+    if (rule == TutorialRule::Undo) return TutorialDisablesUndo();
+    const WorldBehaviourScript* world = world_.get();
+    const TutorialManager* tutorial = world ? world->tutorialManager.get() : nullptr;
+    if (!tutorial) return false;
+    switch (rule) {
+        case TutorialRule::Interaction: return tutorial->disableInteraction;
+        case TutorialRule::Move: return tutorial->disableMove;
+        case TutorialRule::Select: return tutorial->disableSelect;
+        case TutorialRule::Drawing: return tutorial->disableDrawing;
+        case TutorialRule::Undo: break;
+    }
+    return false;
+}
 
 bool BridgeFeedback::IsSomePanelShowing() const { return false; }
 

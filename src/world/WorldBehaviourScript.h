@@ -413,8 +413,6 @@ public:
 
 private:
     void PollModifierKeys();
-    void UndoFromKey();
-    void RedoFromKey();
     void InputPress(Vector2 screen);
     void PressMove(Vector2 p);
     void PressHydraulicsController(Vector2 p);

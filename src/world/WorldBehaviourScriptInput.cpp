@@ -173,21 +173,9 @@ void WorldBehaviourScript::PollModifierKeys() {
     }
     if (simulating || (tutorial && Feedback().TutorialForbids(Rule::Undo))) return;
     if (ui::Hotkeys::GetKeyDown(KeyFor(Action::UndoKey)))
-        UndoFromKey();
+        GUIUndo();
     else if (ui::Hotkeys::GetKeyDown(KeyFor(Action::Redo)))
-        RedoFromKey();
-}
-
-// The undo queue's replay of a step is not part of the controller yet: the keys end the gesture,
-// as the undo commands do, and leave the steps where they are.
-void WorldBehaviourScript::UndoFromKey() {
-    InterruptDrawing();
-    DeselectAllObjects();
-}
-
-void WorldBehaviourScript::RedoFromKey() {
-    InterruptDrawing();
-    DeselectAllObjects();
+        GUIRedo();
 }
 
 // --- Press ---------------------------------------------------------------------------------------------

@@ -329,5 +329,45 @@ TEST_F(DrawingTools, ToolCommandsAndTheReachOfADrawingGoingOn) {
     EXPECT_EQ(near->GetComponent<AnchorBehaviourScript>()->m_outlineState, AnchorBehaviourScript::OutlineState::Normal);
 }
 
+TEST_F(DrawingTools, UndoAndRedoKeysReplayTheLastGesture) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    w->GUIBrushSegment();
+    Press({0, 0});
+    DragTo({1, 0});
+    Release({1, 0});
+    ASSERT_EQ(w->_segments.size(), 1u);
+    auto tap = [](KeyCode key) {
+        Key(key, true);
+        Frames(1);
+        Key(key, false);
+        Frames(1);
+    };
+    tap(KeyCode::Z);
+    EXPECT_TRUE(w->_segments.empty());
+    EXPECT_TRUE(w->_anchors.empty());
+    tap(KeyCode::Y);
+    EXPECT_EQ(w->_segments.size(), 1u);
+    // Both keys in one frame: only the undo.
+    Key(KeyCode::Z, true);
+    Key(KeyCode::Y, true);
+    Frames(2);
+    EXPECT_TRUE(w->_segments.empty());
+    Key(KeyCode::Z, false);
+    Key(KeyCode::Y, false);
+    Frames(1);
+    // Never during a run, nor while a tutorial forbids undo.
+    tap(KeyCode::Y);
+    ASSERT_EQ(w->_segments.size(), 1u);
+    w->simulating = true;
+    tap(KeyCode::Z);
+    EXPECT_EQ(w->_segments.size(), 1u);
+    w->simulating = false;
+    input->tutorialActive = true;
+    input->forbidden = {Rule::Undo};
+    tap(KeyCode::Z);
+    EXPECT_EQ(w->_segments.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vz::game::testing
