@@ -51,14 +51,25 @@ std::vector<BridgeRebuild::Record> BridgeRebuild::Snapshot() const {
     return out;
 }
 
+GameObject* BridgeRebuild::ElementWithID(int32_t id) const {
+    if (!index_) return world_.FindGameObjectByID(id);
+    auto it = index_->find(id);
+    return it == index_->end() ? nullptr : it->second;
+}
+
+void BridgeRebuild::Indexed(GameObject* go) {
+    auto* piece = go ? go->GetComponent<BaseGamePiece>() : nullptr;
+    if (index_ && piece) index_->emplace(piece->objectID, go);
+}
+
 GameObject* BridgeRebuild::AnchorWithID(int32_t id) const {
-    GameObject* go = world_.FindGameObjectByID(id);
+    GameObject* go = ElementWithID(id);
     return AnchorOf(go) ? go : nullptr;
 }
 
 int32_t BridgeRebuild::FreeIdFor(const Record& record) const {
     if (record.id <= 0) return -1;
-    if (!world_.FindGameObjectByID(record.id)) return record.id;
+    if (!ElementWithID(record.id)) return record.id;
     Log::Warning("Record id {} is already in use; the element gets a fresh id", record.id);
     return -1;
 }
@@ -67,13 +78,12 @@ void BridgeRebuild::Load(const std::vector<Record>& records) {
     for (const auto& h : world_._staticAnchors)
         if (AnchorBehaviourScript* anchor = AnchorOf(h.get()); anchor && anchor->shouldSplitForDrawBridge)
             anchor->SetShouldSplitForDrawBridge();
-    for (const Record& record : records) {
-        if (record.objectType == static_cast<int32_t>(Type::Anchor))
-            LoadAnchor(record);
-        else
-            LoadPiece(record);
-    }
+    index_.emplace();
+    for (GameObject* go : world_.GetAllSimulationObjects(true, true)) Indexed(go);
+    for (const Record& record : records)
+        Indexed(record.objectType == static_cast<int32_t>(Type::Anchor) ? LoadAnchor(record) : LoadPiece(record));
     AdoptArcAnchors();
+    index_.reset();
     world_.PerformAnchorHingeVisibilityStuffAfterLoad();
     Sanitize();
 }
@@ -114,7 +124,7 @@ GameObject* BridgeRebuild::LoadPiece(const Record& record) {
     }
     SuspensionBehaviourScript* arc = nullptr;
     if (brush == Brush::BrushSuspensionSegment) {
-        arc = ArcOf(world_.FindGameObjectByID(record.parentID));
+        arc = ArcOf(ElementWithID(record.parentID));
         if (!arc) {
             Log::Warning("Suspension segment {} has no arc {}; it is left out", record.id, record.parentID);
             return nullptr;
@@ -145,7 +155,7 @@ void BridgeRebuild::AdoptArcAnchors() {
     for (const auto& h : world_._anchors) {
         AnchorBehaviourScript* anchor = AnchorOf(h.get());
         if (!anchor || anchor->parentId <= 0) continue;
-        SuspensionBehaviourScript* arc = ArcOf(world_.FindGameObjectByID(anchor->parentId));
+        SuspensionBehaviourScript* arc = ArcOf(ElementWithID(anchor->parentId));
         if (!arc) continue;
         anchor->parentObject = arc->gameObject();
         anchor->massMultiplier = 1.0f;

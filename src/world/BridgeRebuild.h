@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "world/WorldBehaviourScript.h"
@@ -46,6 +48,10 @@ public:
     static BrushType BrushForType(int32_t objectType);
 
 private:
+    // The element with the id: the first in list order, as FindGameObjectByID finds it. A load
+    // keeps an index of the ids so that a large bridge rebuilds in linear time.
+    GameObject* ElementWithID(int32_t id) const;
+    void Indexed(GameObject* go);
     // The anchor with the id, level anchors included; null for a missing id or a piece's id.
     GameObject* AnchorWithID(int32_t id) const;
     // The record's id when it is free, else -1 for a fresh one (logged).
@@ -56,6 +62,7 @@ private:
     void AdoptArcAnchors();
 
     WorldBehaviourScript& world_;
+    std::optional<std::unordered_map<int32_t, GameObject*>> index_;
 };
 
 }  // namespace vz::game

@@ -256,7 +256,11 @@ bool WorldBehaviourScript::AreWeOverBudget() const { return Budget().AreWeOverBu
 bool WorldBehaviourScript::IsBridgeEmpty() const { return Budget().IsBridgeEmpty(); }
 bool WorldBehaviourScript::AreWeOverResourced() const { return Budget().AreWeOverResourced(); }
 
-void WorldBehaviourScript::UpdateBudgetAfterEndOfFrame() { StartCoroutine(kBudgetRoutine, UpdateBudgetAfterEndOfFrameRoutine()); }
+void WorldBehaviourScript::UpdateBudgetAfterEndOfFrame() {
+    // One refresh a frame prices everything made in it; a load makes hundreds of pieces at once.
+    StopCoroutine(kBudgetRoutine);
+    StartCoroutine(kBudgetRoutine, UpdateBudgetAfterEndOfFrameRoutine());
+}
 
 Routine WorldBehaviourScript::UpdateBudgetAfterEndOfFrameRoutine() {
     co_await Wait::EndOfFrame();

@@ -18,6 +18,7 @@
 #include "levels/LevelParametersScript.h"
 #include "levels/NodeEventManager.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "progress/BridgeSaveCodec.h"
 #include "progress/UserProgressManager.h"
 #include "world/BridgeFeedback.h"
 #include "world/BridgeHistory.h"
@@ -61,7 +62,13 @@ NodeEventManager* LevelEvents(GameObject* level) {
     return NodeEventManager::For(nullptr);
 }
 
-UserProgressManager* Store() { return UserProgressManager::Instance(); }
+// The records of a bridge save JSON; none for a text that holds no bridge.
+Records ReadRecords(std::string_view json) {
+    Records out;
+    BridgeSaveCodec::ReadRecords(json, out);
+    return out;
+}
+Records ReadEncoded(std::string_view encoded) { return ReadRecords(BridgeSaveCodec::Decode(encoded)); }
 
 // Undo and redo wait while a run, a tracer fill or a drawing lock goes on, or while the tutorial
 // forbids them; otherwise the selection and any gesture end first.
@@ -194,7 +201,7 @@ void WorldBehaviourScript::SaveToBudgetSaveSlot() {
         const std::string json =
             UserProgressManager::GetJSONStringForProgressFile(UserProgressManager::GetBudgetAutoSaveSlotForLevelName(levelName));
         // A slot whose bridge cannot be read holds nothing worth keeping: it is written again.
-        const bool readable = !json.empty() && !Store()->LoadLevelProgressFromJSONString(json).empty();
+        const bool readable = !ReadRecords(json).empty();
         if (readable && budgetSpent >= Utilities::CalculateBudgetFromJSON(json)) return;
         if (!readable) Log::Warning("The cheapest-bridge slot of {} cannot be read; it is written again", levelName);
     }
@@ -216,7 +223,7 @@ void WorldBehaviourScript::GUILoadFromFullFilePath(const std::string& fullFilePa
 
 void WorldBehaviourScript::LoadUserProgressFromFullFilePath(const std::string& fullFilePath) {
     Log::Info("Loading from {}", fullFilePath);
-    const Records records = Store()->LoadLevelProgressFromFile(fullFilePath);
+    const Records records = ReadRecords(UserProgressManager::GetJSONStringForProgressFile(fullFilePath));
     LoadUserProgressFromParameters(&records);
     if (NodeEventManager* events = LevelEvents(currentLevelGroup.get()))
         events->LoadHydraulicControllerJSON(UserProgressManager::GetHydraulicControllerSaveStringForProgressFile(fullFilePath));
@@ -232,7 +239,7 @@ void WorldBehaviourScript::GUILoadFromSaveFileString(std::string_view saveFile) 
 }
 
 void WorldBehaviourScript::LoadUserProgressFromSaveFileString(std::string_view saveFile) {
-    const Records records = Store()->LoadLevelProgressFromEncodedString(saveFile);
+    const Records records = ReadEncoded(saveFile);
     LoadUserProgressFromParameters(&records);
     SanitizeCurrentUserGroup();
     CheckForModifiersAfterLoad();
@@ -246,13 +253,13 @@ void WorldBehaviourScript::GUILoadSolution() {
 }
 
 void WorldBehaviourScript::LoadUserProgressFromResource(std::string_view resourceName) {
-    const Records records = Store()->LoadLevelProgressFromResource(resourceName);
+    const Records records = UserProgressManager::Instance()->LoadLevelProgressFromResource(resourceName);
     LoadUserProgressFromParameters(&records);
     SanitizeCurrentUserGroup();
 }
 
 void WorldBehaviourScript::LoadUserProgressFromEncodedString(std::string_view encodedString) {
-    const Records records = Store()->LoadLevelProgressFromEncodedString(encodedString);
+    const Records records = ReadEncoded(encodedString);
     LoadUserProgressFromParameters(&records);
     SanitizeCurrentUserGroup();
     if (NodeEventManager* events = LevelEvents(currentLevelGroup.get()))
@@ -279,7 +286,7 @@ void WorldBehaviourScript::ForceLoadReplaySolution() {
 }
 
 void WorldBehaviourScript::LoadHandOverSaveString(const std::string& encoded) {
-    const Records records = Store()->LoadLevelProgressFromEncodedString(encoded);
+    const Records records = ReadEncoded(encoded);
     LoadUserProgressFromParameters(&records);
     if (NodeEventManager* events = LevelEvents(currentLevelGroup.get()))
         events->LoadHydraulicControllerJSON(UserProgressManager::GetHydraulicControllerSaveStringFromEncodedString(encoded, false));
@@ -327,7 +334,7 @@ Routine WorldBehaviourScript::LoadFromAutosaveSlotAtEndOfFrame(bool fromTransiti
 void WorldBehaviourScript::GUIReset() {
     InterruptDrawing();
     RemoveAllPieces(false);
-    if (TutorialActive() || Feedback().TutorialConstrainsExist()) Feedback().ResetTutorial();
+    if (Feedback().TutorialActive() || Feedback().TutorialConstrainsExist()) Feedback().ResetTutorial();
     budgetSpent = 0;
     UpdateBudgetUI();
 }

@@ -10,21 +10,48 @@
 namespace vz {
 namespace {
 
-std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+// Every renderer in creation order. A destroyed one leaves a gap that the next look at the list
+// closes, so tearing down a scene of thousands of renderers costs one pass, not one per renderer.
+struct RendererRegistry {
+    std::vector<Renderer*> list;
+    size_t gaps = 0;
+};
+
+RendererRegistry& Registry() {
+    static RendererRegistry registry;
+    return registry;
 }
 
 }  // namespace
 
-Renderer::Renderer() { Registry().push_back(this); }
-
-Renderer::~Renderer() {
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+Renderer::Renderer() {
+    RendererRegistry& r = Registry();
+    registrySlot_ = r.list.size();
+    r.list.push_back(this);
 }
 
-const std::vector<Renderer*>& Renderer::all() { return Registry(); }
+Renderer::~Renderer() {
+    RendererRegistry& r = Registry();
+    if (registrySlot_ < r.list.size() && r.list[registrySlot_] == this) {
+        r.list[registrySlot_] = nullptr;
+        ++r.gaps;
+    }
+}
+
+const std::vector<Renderer*>& Renderer::all() {
+    RendererRegistry& r = Registry();
+    if (r.gaps > 0) {
+        size_t kept = 0;
+        for (Renderer* renderer : r.list)
+            if (renderer) {
+                renderer->registrySlot_ = kept;
+                r.list[kept++] = renderer;
+            }
+        r.list.resize(kept);
+        r.gaps = 0;
+    }
+    return r.list;
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);

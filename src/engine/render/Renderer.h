@@ -59,6 +59,8 @@ protected:
     virtual std::shared_ptr<Material> DefaultMaterial() const;
 
 private:
+    // This renderer's place in the list of all renderers.
+    size_t registrySlot_ = 0;
     std::shared_ptr<Material> material_;
     bool ownMaterial_ = false;
     MaterialPropertyBlock block_;
