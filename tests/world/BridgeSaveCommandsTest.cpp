@@ -90,8 +90,10 @@ TEST_F(SaveCommands, PausingSavesToAutosaveOnlyWhereAPlayerWouldResume) {
         EXPECT_FALSE(Exists(slot));
         Application::SetPaused(true);
         EXPECT_EQ(Exists(slot), r.written);
-        if (r.written) EXPECT_EQ(UserProgressManager::GetJSONStringForProgressFile(slot),
-                                 UserProgressManager::GetJSONFromSaveFileString(world()->SaveUserProgressToBase64String()));
+        if (r.written) {
+            EXPECT_EQ(UserProgressManager::GetJSONStringForProgressFile(slot),
+                      UserProgressManager::GetJSONFromSaveFileString(world()->SaveUserProgressToBase64String()));
+        }
     }
 }
 
@@ -226,7 +228,9 @@ TEST_F(SaveCommands, ALoadBeyondTheLevelsLimitsTurnsOnTheModifiers) {
         Frames(1);
         EXPECT_EQ(w->unlimitedMaterials, r.unlimitedMaterials);
         EXPECT_EQ(w->unlimitedBudget, r.unlimitedBudget);
-        if (r.unlimitedBudget) EXPECT_EQ(w->budgetAvailable, 0);
+        if (r.unlimitedBudget) {
+            EXPECT_EQ(w->budgetAvailable, 0);
+        }
         EXPECT_EQ(w->budgetSpent, 800);
     }
 }
