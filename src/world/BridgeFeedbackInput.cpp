@@ -49,18 +49,30 @@ void BridgeFeedback::ToggleSelectionPanel(bool show) {
     if (DesktopUIManager* hud = Hud()) hud->ToggleSelectionPanel(show);
 }
 
-void BridgeFeedback::ToggleSelectionCopyCut(bool /*enabled*/) {}
-
-void BridgeFeedback::ToggleClipboardPanel(bool show) {
-    if (DesktopUIManager* hud = Hud()) SetShown(hud->clipboardPanel, show);
+void BridgeFeedback::ToggleSelectionCopyCut(bool enabled) {
+    if (DesktopUIManager* hud = Hud()) hud->ToggleSelectionCopyCut(enabled);
 }
 
-void BridgeFeedback::ShowClipboardDegreeSymbol(float /*angle*/) {}
+void BridgeFeedback::ToggleClipboardPanel(bool show) {
+    if (DesktopUIManager* hud = Hud()) hud->ToggleClipboardPanel(show);
+}
 
-void BridgeFeedback::LineTracerCollapseShapes() {}
+void BridgeFeedback::ShowClipboardDegreeSymbol(float angle) {
+    if (DesktopUIManager* hud = Hud()) hud->ShowClipboardDegreeSymbol(angle);
+}
 
-void BridgeFeedback::LineTracerSetShape(int shape) { LinesCanvasManager::Instance()->LineTracerSetShape(shape); }
+void BridgeFeedback::LineTracerCollapseShapes() {
+    if (DesktopUIManager* hud = Hud()) hud->LineTracerCollapseShapes();
+}
 
-void BridgeFeedback::LineTracerStartDrawing() {}
+// Through the HUD, so its shapes button shows the shape too.
+void BridgeFeedback::LineTracerSetShape(int shape) {
+    if (DesktopUIManager* hud = Hud()) hud->LineTracerSetShape(shape);
+    else LinesCanvasManager::Instance()->LineTracerSetShape(shape);
+}
+
+void BridgeFeedback::LineTracerStartDrawing() {
+    if (DesktopUIManager* hud = Hud()) hud->LineTracerStartDrawing();
+}
 
 }  // namespace vz::game
