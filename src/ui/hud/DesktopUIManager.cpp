@@ -24,6 +24,8 @@
 #include "ui/hud/HudControls.h"
 #include "ui/hud/LiveStressIndicator.h"
 #include "ui/hud/OptionsDropdownButton.h"
+#include "ui/hud/QuickAccessWheel.h"
+#include "ui/hud/RadialMenuManager.h"
 #include "ui/hud/WorldControllerLink.h"
 #include "ui/widgets/OutlineButton.h"
 
@@ -163,10 +165,17 @@ bool DesktopUIManager::IsSomePanelShowing() const {
 }
 
 void DesktopUIManager::ToggleRadialMenu() {
-    if (GameObject* wheel = quickAccessWheel.get()) wheel->SetActive(!wheel->activeSelf());
+    if (QuickAccessWheel* wheel = quickWheel.get()) wheel->Toggle();
 }
 
-void DesktopUIManager::CloseRadialMenuIfNecessary() { SetActive(quickAccessWheel, false); }
+void DesktopUIManager::CloseRadialMenuIfNecessary() {
+    if (QuickAccessWheel* wheel = quickWheel.get()) wheel->CloseIfNecessary();
+    if (RadialMenuManager* menu = radialMenu.get()) menu->CloseRadialMenuIfNecessary();
+}
+
+bool DesktopUIManager::IsToolWheelOpen() const {
+    return (quickWheel && quickWheel->m_bOpen) || (radialMenu && radialMenu->IsRadialMenuOpen());
+}
 
 // --- Start and stop -----------------------------------------------------------------------------------
 
@@ -515,6 +524,7 @@ void DesktopUIManager::Update() {
         !IsActive(workshopSubmissionPanel))
         GUIStartStop();
     if (IsSomePanelShowing()) return;
+    if (KeyDown(Action::ToolWheel)) ToggleRadialMenu();
     if (Hotkeys::GetKeyDown(KeyCode::Escape)) RunEscapeCascade();
     if (RunToolKeyChain()) return;
 

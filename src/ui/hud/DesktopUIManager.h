@@ -23,6 +23,8 @@ namespace vz::game {
 
 class LiveStressIndicator;
 class OptionsDropdownButton;
+class QuickAccessWheel;
+class RadialMenuManager;
 
 // The in-level HUD: the bars, tool and option buttons, run controls, info boxes, panels and the
 // stress gauge of one world scene, and the keyboard shortcuts that drive them. It asks the world
@@ -74,7 +76,8 @@ public:
     void ResetToDefaults();
     void UpdateLevelInfoButton();
     bool IsSomePanelShowing() const;
-    bool IsToolWheelOpen() const { return false; }
+    // Either of the two tool wheels is open.
+    bool IsToolWheelOpen() const;
     void ToggleRadialMenu();
     void CloseRadialMenuIfNecessary();
     void GUIStartStop();
@@ -319,6 +322,11 @@ public:
 
     // --- Fields: every widget of the HUD (see DesktopUIManagerBuilder) --------------------------------
     // bars
+    // The two tool wheels: the quick access ring (on the object quickAccessWheel) and the radial
+    // tool menu with the tool-bar button that opens it.
+    Handle<QuickAccessWheel> quickWheel;
+    Handle<RadialMenuManager> radialMenu;
+    Handle<GameObject> radialMenuButton;
     Handle<GameObject> topBar, bottomBar, bottomBarArcTracerGroup, topBarOptions, topBarSimulation, quickAccessWheel,
         topBarGridGroup, topBarBudgetGroup, topBarUndoGroup, topBarSimulationGroup;
     // material buttons

@@ -25,7 +25,10 @@
 #include "ui/hud/LiveStressIndicator.h"
 #include "ui/hud/OptionsDropdownButton.h"
 #include "ui/hud/PulseAnimation.h"
+#include "ui/hud/QuickAccessWheel.h"
+#include "ui/hud/RadialMenuManager.h"
 #include "ui/hud/ToolBarBuilder.h"
+#include "ui/hud/ToolWheelBuilder.h"
 #include "ui/hud/TouchSpeedController.h"
 #include "ui/widgets/OutlineButton.h"
 #include "ui/widgets/TooltipComponent.h"
@@ -360,7 +363,15 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
 
     hud.switchToCreatorModeButton = Button(root, "SwitchToCreatorModeButton", "Creator", 8.0f, 70.0f, 120.0f);
     hud.switchToCreatorModeButton->SetActive(false);
-    hud.quickAccessWheel = Panel(root, "QuickAccessWheel", "", 260.0f, 260.0f);
+    hud.quickWheel = ToolWheelBuilder::BuildQuickAccessWheel(root, hud);
+    hud.quickAccessWheel = hud.quickWheel->gameObject();
+    hud.radialMenu = ToolWheelBuilder::BuildRadialMenu(root, &hud);
+    // The radial menu opens around the button that asks for it.
+    hud.radialMenuButton = Button(root, "RadialMenuButton", "Tools", 0.0f, 0.0f, 100.0f, false, 40.0f);
+    RectTransform::Of(hud.radialMenuButton.get())->Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 10.0f}, {100.0f, 40.0f});
+    hud::OnClickDo(hud.radialMenuButton, hud, [](DesktopUIManager& h) {
+        if (RadialMenuManager* menu = h.radialMenu.get()) menu->Toggle();
+    });
     hud.pointerArrow = Panel(root, "PointerArrow", "", 40.0f, 40.0f);
     hud.tooltip = Child(root, "TooltipAnchor");
     ui::Image* touch = ui::DefaultControls::CreateImage(root, "SecondaryTouchIndicator");

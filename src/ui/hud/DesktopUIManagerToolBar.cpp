@@ -16,6 +16,8 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/HudControls.h"
+#include "ui/hud/QuickAccessWheel.h"
+#include "ui/hud/RadialMenuManager.h"
 #include "ui/widgets/AutoHideOnEnable.h"
 #include "ui/widgets/OutlineButton.h"
 
@@ -202,11 +204,15 @@ std::vector<GameObject*> DesktopUIManager::GetToolLabels(bool /*onlyMaterials*/)
 void DesktopUIManager::ResetDrawingTools() {
     for (GameObject* button : GetToolLabels(true)) SetInteractable(Handle<GameObject>(button), false);
     UpdateUndoRedoState();
-    // The quick access wheel's own entries follow when the wheel has them.
+    // Both wheels offer what the tool bar offers.
+    if (QuickAccessWheel* wheel = quickWheel.get()) wheel->ResetTools();
+    if (RadialMenuManager* menu = radialMenu.get()) menu->ResetEnabledTools();
 }
 
 void DesktopUIManager::AddDrawingTool(BrushType brush) {
     if (GameObject* button = GetButtonForBrushType(brush)) SetInteractable(Handle<GameObject>(button), true);
+    if (QuickAccessWheel* wheel = quickWheel.get()) wheel->EnableBrush(brush);
+    if (RadialMenuManager* menu = radialMenu.get()) menu->EnableTool(brush);
 }
 
 void DesktopUIManager::SetBrushState(BrushType brushType, bool enabled) {
@@ -227,6 +233,7 @@ void DesktopUIManager::EnableTutorialMode(bool enabled) {
     for (const Handle<GameObject>* button :
          {&optionSave, &optionLoad, &toolUndo, &toolClear, &optionAutoTriangulate, &optionAutoDraw})
         SetInteractable(*button, !enabled);
+    if (RadialMenuManager* menu = radialMenu.get()) menu->EnabledTutorialMode(enabled);
 }
 
 // --- Undo, redo and the auto toggles -----------------------------------------------------------------

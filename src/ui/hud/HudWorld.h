@@ -107,6 +107,8 @@ public:
     // The main-menu level, which plays by itself and takes no shortcut. Asked every frame, so a
     // world that keeps the name should answer without copying it.
     virtual bool IsMainMenuLevel() const { return LevelName() == "Intro_001"; }
+    // Pieces of the material the player may still place; 99 when it has no limit.
+    virtual int AmountLeftForResource(BrushType) const { return 99; }
 };
 
 }  // namespace vz::game

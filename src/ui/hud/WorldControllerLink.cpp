@@ -39,6 +39,11 @@ int WorldControllerLink::SelectedObjectsCount() const {
     return world ? static_cast<int>(world->selectedObjects.size()) : 0;
 }
 
+int WorldControllerLink::AmountLeftForResource(BrushType brush) const {
+    const WorldBehaviourScript* world = World();
+    return world ? world->AmountLeftForResource(brush) : 99;
+}
+
 bool WorldControllerLink::IsResourceAvailable(BrushType brush) const {
     const WorldBehaviourScript* world = World();
     return world && world->IsResourceAvailable(brush);

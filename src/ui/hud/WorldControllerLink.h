@@ -20,6 +20,7 @@ public:
     bool IsCreatorModeActive() const override;
     int SelectedObjectsCount() const override;
     bool IsResourceAvailable(BrushType brush) const override;
+    int AmountLeftForResource(BrushType brush) const override;
 
     bool CanStartSimulation() const override;
     void StartSimulation() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,12 @@ public:
     void GUIUndo() override { calls.push_back("GUIUndo"); }
     void GUIRedo() override { calls.push_back("GUIRedo"); }
     bool AnythingLeftToUndo() const override { return canUndo; }
+    // Pieces left per material; a material not listed has no limit.
+    std::map<BrushType, int> amountsLeft;
+    int AmountLeftForResource(BrushType b) const override {
+        auto it = amountsLeft.find(b);
+        return it == amountsLeft.end() ? 99 : it->second;
+    }
     bool AnythingLeftToRedo() const override { return canRedo; }
     void CreateFromClipboard() override { calls.push_back("CreateFromClipboard"); }
     void ClipboardRotateStart(float s) override { calls.push_back(fmt::format("ClipboardRotateStart({:g})", s)); }
