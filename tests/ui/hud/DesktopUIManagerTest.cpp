@@ -480,9 +480,9 @@ TEST_F(HudTest, FacadeFindsTheHudOnceAndForwards) {
     facade->ShowInGame();
     EXPECT_TRUE(Active(hud->topBar));
     facade->ToggleRadialMenu();
-    EXPECT_TRUE(Active(hud->quickAccessWheel));
+    EXPECT_TRUE(hud->IsToolWheelOpen());
     facade->CloseRadialMenuIfNecessary();
-    EXPECT_FALSE(Active(hud->quickAccessWheel));
+    EXPECT_FALSE(hud->IsToolWheelOpen());
     Destroy(hud->gameObject());
     Frames(1);
     facade->ResetToDefaults();  // nothing to forward to

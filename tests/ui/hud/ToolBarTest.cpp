@@ -116,7 +116,7 @@ TEST_F(ToolBarTest, ChoosingAMaterialTellsTheWorldAndShowsOnlyItsHighlight) {
         {&DesktopUIManager::ResetToRoad, Brush::BrushRoad, &DesktopUIManager::buildRoad},
     };
     for (const Row& r : rows) {
-        hud->quickAccessWheel->SetActive(true);
+        if (!hud->IsToolWheelOpen()) hud->ToggleRadialMenu();
         hud->SetHydraulicsControllerVisible(true);
         broadcasts.clear();
         world.calls.clear();
@@ -126,7 +126,7 @@ TEST_F(ToolBarTest, ChoosingAMaterialTellsTheWorldAndShowsOnlyItsHighlight) {
         EXPECT_EQ(hud->selectedTool.get(), (hud->*r.button).get());
         EXPECT_EQ(broadcasts, std::vector<Brush>{r.brush});
         EXPECT_EQ(HighlightedButtons(), std::vector<Field>{r.button});
-        EXPECT_FALSE(Active(hud->quickAccessWheel));
+        EXPECT_FALSE(hud->IsToolWheelOpen());
         EXPECT_FALSE(Active(hud->hydraulicsController)) << "another brush shuts the hydraulics panel";
     }
 }
