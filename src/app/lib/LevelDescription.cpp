@@ -201,9 +201,12 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
     if (plan.contains("anchors"))
         for (size_t i = 0; i < plan["anchors"].size(); ++i) {
             const std::string key = "solution.anchors[" + std::to_string(i) + "]";
-            Vector2 p = ReadPoint(plan["anchors"][i], key);
+            const Json& entry = plan["anchors"][i];
+            const bool object = entry.is_object();
+            Vector2 p = ReadPoint(object ? entry.value("pos", Json()) : entry, object ? key + ".pos" : key);
             if (!OnGrid(p.x) || !OnGrid(p.y)) throw Refused{key + ": off the 0.25 grid"};
             d.solution.anchors.push_back(p);
+            d.solution.split.push_back(object && entry.value("split", false));
         }
     std::vector<Vector2> all = fixed;
     all.insert(all.end(), d.solution.anchors.begin(), d.solution.anchors.end());
@@ -212,8 +215,9 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string key = "solution.pieces[" + std::to_string(i) + "]";
         const Json& p = pieces[i];
-        if (!p.is_array() || p.size() != 3 || !p[0].is_string() || !p[1].is_number_integer() || !p[2].is_number_integer())
-            throw Refused{key + ": expected [material, anchor, anchor]"};
+        if (!p.is_array() || (p.size() != 3 && !(p.size() == 4 && p[3].is_object())) || !p[0].is_string() ||
+            !p[1].is_number_integer() || !p[2].is_number_integer())
+            throw Refused{key + ": expected [material, anchor, anchor] and at most an object of rate and halves"};
         std::optional<Brush> brush = LevelDescriptionReader::BrushForName(p[0].get<std::string>());
         if (!brush) throw Refused{key + ": unknown material " + p[0].dump()};
         const int a = p[1].get<int>(), b = p[2].get<int>();
@@ -225,7 +229,18 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
         while (kMaterialBrushes[m] != *brush) ++m;
         const int offered = resources[kMaterials[m].second].get<int>();
         if (++used[static_cast<int>(m)] > offered) throw Refused{key + ": more " + kMaterials[m].first + " than offered"};
-        d.solution.pieces.push_back({*brush, a, b});
+        BridgePlan::Piece piece{*brush, a, b};
+        if (p.size() == 4) {
+            const Json& extra = p[3];
+            piece.rate = extra.value("rate", 0.0f);
+            piece.halfA = extra.value("halfA", -1);
+            piece.halfB = extra.value("halfB", -1);
+            if (piece.rate != 0.0f && (*brush != Brush::BrushPiston || piece.rate < 0.5f || piece.rate > 1.5f))
+                throw Refused{key + ".rate: a hydraulic piece's rate, 0.5 to 1.5"};
+            if (piece.halfA < -1 || piece.halfA > 1 || piece.halfB < -1 || piece.halfB > 1)
+                throw Refused{key + ": a half is 0 or 1"};
+        }
+        d.solution.pieces.push_back(piece);
     }
     if (d.solution.pieces.empty()) throw Refused{"solution.pieces: empty"};
     return d;

@@ -15,13 +15,19 @@ namespace vz::game {
 
 // The bridge a level ships with, as its author plans it: new anchors by position, and pieces joining
 // two anchors by index into the level's fixed anchors followed by the plan's own.
+// A draw bridge's anchors split for a run; each piece then names the half of a split anchor it joins
+// (0 or 1, -1 for none), and a hydraulic piece its rate (0 keeps the piece's own).
 struct BridgePlan {
     struct Piece {
         WorldBehaviourScript::BrushType brush = WorldBehaviourScript::BrushType::BrushRoad;
         int a = 0;
         int b = 0;
+        float rate = 0.0f;
+        int halfA = -1;
+        int halfB = -1;
     };
     std::vector<Vector2> anchors;
+    std::vector<bool> split;  // per plan anchor
     std::vector<Piece> pieces;
 };
 

@@ -110,6 +110,23 @@ std::vector<LevelGenerator::ObjectSaveParameters> LevelGenerator::MakeSolutionRe
     MainLoop::Instance().Frame(1.0 / 60.0);
     std::vector<ObjectSaveParameters> records = world->SnapshotBridge();
     MainLoop::ResetEngine();
+    // What the drawing tools set by hand on a live bridge: splits, halves and rates.
+    const int32_t firstPlanAnchor = nextId - static_cast<int32_t>(plan.anchors.size() + plan.pieces.size());
+    const int32_t firstPiece = firstPlanAnchor + static_cast<int32_t>(plan.anchors.size());
+    for (ObjectSaveParameters& r : records) {
+        if (r.objectType == 0) {
+            const int32_t i = r.id - firstPlanAnchor;
+            if (i >= 0 && static_cast<size_t>(i) < plan.split.size() && plan.split[static_cast<size_t>(i)])
+                r.splitForDrawBridge = true;
+            continue;
+        }
+        const int32_t i = r.id - firstPiece;
+        if (i < 0 || static_cast<size_t>(i) >= plan.pieces.size()) continue;
+        const BridgePlan::Piece& p = plan.pieces[static_cast<size_t>(i)];
+        if (p.rate != 0.0f) r.rate = p.rate;
+        if (p.halfA >= 0) r.splitAID = p.halfA;
+        if (p.halfB >= 0) r.splitBID = p.halfB;
+    }
     return records;
 }
 

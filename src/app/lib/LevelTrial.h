@@ -37,7 +37,7 @@ public:
     // seconds since its start.
     using FrameObserver = std::function<void(double seconds)>;
     static Verdict Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
-                       const std::filesystem::path& dataFolder, double maxSeconds = 40.0,
+                       const std::filesystem::path& dataFolder, double maxSeconds = 90.0,
                        const FrameObserver& observer = {});
 };
 
