@@ -20,7 +20,8 @@ namespace vz {
 //   22 mouseup 0 640 360
 //   30 wheel 0 1              x y; y > 0 scrolls away from the player
 //   40 text é                 the rest of the line; \n \b \t \\ escapes
-//   50 touchdown 1 100 200    finger id, x, y (also touchmove, touchup)
+//   50 touchdown 1 100 200    finger id, x, y (also touchmove, touchup); the pointer follows as
+//                             a touch screen's does (see InputSystem)
 //   60 focuslost
 //   100 quit
 //

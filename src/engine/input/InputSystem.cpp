@@ -51,7 +51,11 @@ void InputSystem::BeginFrame() {
 
     ++scriptFrame_;
     const auto& entries = script_.entries();
-    while (next_ < entries.size() && entries[next_].frame <= scriptFrame_) Apply(entries[next_++].event);
+    while (next_ < entries.size() && entries[next_].frame <= scriptFrame_) {
+        const InputEvent& e = entries[next_++].event;
+        Apply(e);
+        ApplyPointerFromTouch(e);
+    }
 
     if (sdlEvents_) {
         SDL_Event ev;
@@ -59,6 +63,20 @@ void InputSystem::BeginFrame() {
             if (auto e = detail::TranslateSdlEvent(ev, width_, height_)) Apply(*e);
     }
     FinishFrame();
+}
+
+void InputSystem::ApplyPointerFromTouch(const InputEvent& touch) {
+    using T = InputEvent::Type;
+    if (touch.type != T::TouchDown && touch.type != T::TouchMove && touch.type != T::TouchUp) return;
+    InputEvent pointer;
+    pointer.fromTouch = true;
+    pointer.position = touch.position;
+    pointer.hasPosition = true;
+    pointer.type = T::MouseMove;
+    Apply(pointer);
+    if (touch.type == T::TouchMove) return;
+    pointer.type = touch.type == T::TouchDown ? T::MouseDown : T::MouseUp;
+    Apply(pointer);
 }
 
 void InputSystem::OnEngineReset() {

@@ -81,6 +81,9 @@ private:
 
     void StartFrame();
     void Apply(const InputEvent& e);
+    // A scripted finger also moves and presses the pointer, marked as made up from a touch, as a
+    // touch screen's platform does; so a script drives the interface with taps as a player would.
+    void ApplyPointerFromTouch(const InputEvent& touch);
     void FinishFrame();
     void Press(KeyCode key);
     void Release(KeyCode key);

@@ -322,8 +322,9 @@ void LevelSelectManager::ProcessTouch(const Touch& touch) {
             if (swipeDelta == 0.0f) {
                 const bool still = (touch.position - touchStartPosition).magnitude() < kDragThresholdPixels;
                 ui::EventSystem& events = ui::EventSystem::Current();
-                if (still && touch.tapCount == 1 && !events.IsPointerOverGameObject() &&
-                    !events.currentSelectedGameObject())
+                // The interface sees a mouse as pointer -1 and a finger as pointer 0.
+                const bool overInterface = events.IsPointerOverGameObject() || events.IsPointerOverGameObject(0);
+                if (still && touch.tapCount == 1 && !overInterface && !events.currentSelectedGameObject())
                     TapAt(touch.position);
                 return;
             }
