@@ -17,6 +17,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/time/Time.h"
 #include "levels/CampaignLevelScenes.h"
+#include "tutorial/TutorialLevelScenes.h"
 #include "levels/GhostTerrainComponent.h"
 #include "levels/KelvaWaterShaderController.h"
 #include "levels/LevelContainer.h"
@@ -192,8 +193,9 @@ std::optional<LevelConfig> LevelLoader::GetLevelConfigFromLevel(const LevelManag
 void LevelLoader::LoadLevel(const LevelManager::Level& level) {
     if (level.fileType == LevelManager::FileType::Scene) {
         // At once, so the level object is in place when the world controller starts, as a JSON
-        // level's is; the campaign's scenes are built from their level files.
+        // level's is; the campaign's and the tutorial's scenes are built from their level files.
         CampaignLevelScenes::EnsureRegistered();
+        TutorialLevelScenes::EnsureRegistered();
         SceneManager::LoadSceneNow(level.levelName, LoadSceneMode::Additive);
         return;
     }
@@ -225,6 +227,7 @@ Routine LevelLoader::LoadLevelRoutine(std::string levelName, bool firstLoad) {
     const double started = Time::realtimeSinceStartup();
     Log::Info("{}", levelName);
     CampaignLevelScenes::EnsureRegistered();
+    TutorialLevelScenes::EnsureRegistered();
     if (!SceneManager::HasScene(levelName)) {
         Log::Error("Level scene {} not found", levelName);
         co_return;

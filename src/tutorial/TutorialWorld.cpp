@@ -1,6 +1,5 @@
 #include "tutorial/TutorialWorld.h"
 
-#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/WorldBehaviourScript.h"
 
@@ -8,11 +7,14 @@ namespace vz::game {
 
 WorldBehaviourScript* TutorialWorld::Controller() const { return FindObjectOfType<WorldBehaviourScript>(false); }
 
-// The world controller's paste commands come with the clipboard work; until then they do nothing.
 void TutorialWorld::GUIUndo() {
     if (WorldBehaviourScript* world = Controller()) world->GUIUndo();
 }
-void TutorialWorld::InterruptPasting(bool /*force*/) {}
-void TutorialWorld::InterruptSelectionAndPasting() {}
+void TutorialWorld::InterruptPasting(bool force) {
+    if (WorldBehaviourScript* world = Controller()) world->InterruptPasting(force);
+}
+void TutorialWorld::InterruptSelectionAndPasting() {
+    if (WorldBehaviourScript* world = Controller()) world->InterruptSelectionAndPasting();
+}
 
 }  // namespace vz::game

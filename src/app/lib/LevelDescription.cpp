@@ -277,11 +277,12 @@ std::optional<WorldDescription> LevelDescriptionReader::Read(std::string_view te
     WorldDescription world;
     static const std::map<std::string, LevelManager::LevelCategory> kWorlds{
         {"Alpine", LevelManager::LevelCategory::Alpine}, {"Desert", LevelManager::LevelCategory::Desert},
-        {"Snow", LevelManager::LevelCategory::Snow}, {"Ancient", LevelManager::LevelCategory::Ancient}};
+        {"Snow", LevelManager::LevelCategory::Snow}, {"Ancient", LevelManager::LevelCategory::Ancient},
+        {"Tutorial", LevelManager::LevelCategory::Tutorial}};
     auto found = root.contains("world") && root["world"].is_string() ? kWorlds.find(root["world"].get<std::string>())
                                                                      : kWorlds.end();
     if (found == kWorlds.end()) {
-        error = "world: one of Alpine, Desert, Snow, Ancient";
+        error = "world: one of Alpine, Desert, Snow, Ancient, Tutorial";
         return std::nullopt;
     }
     world.category = found->second;
