@@ -6,6 +6,8 @@
 
 #include "BridgeEditingFixture.h"
 #include "engine/Log.h"
+#include "engine/codec/Base64.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
@@ -233,6 +235,41 @@ TEST_F(SaveCommands, ALoadBeyondTheLevelsLimitsTurnsOnTheModifiers) {
         }
         EXPECT_EQ(w->budgetSpent, 800);
     }
+}
+
+TEST_F(SaveCommands, StoredSolutionsAndTheCreatorsLayoutBridge) {
+    WorldBehaviourScript* w = world();
+    GameObject* left = Anchor({0, 0}, true);  // 1
+    Anchor({4, 0}, true);  // 2
+    Frames(1);
+    const std::vector<Record> deck = {Record(3, 0, 0, {2, 0}, 0), Record(4, 1, 3, {}, 1), Record(5, 3, 2, {}, 1)};
+    // A stored solution is the bridge save JSON in plain Base64, a text resource named after the level.
+    vz::testing::TempDir resources;
+    std::filesystem::create_directories(resources.path() / "Solutions");
+    const std::string json = UserProgressManager::GetJSONFromSaveFileString(UserProgressManager::MakeSaveFileWithObjects(deck, "", ""));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic((resources.path() / "Solutions" / "Easy_001_solution.txt").string(),
+                                            Base64::Encode(json), resources.path()));
+    AppPaths::SetResourceRoot(resources.path());
+    Connect(left, Anchor({1, 1}), Brush::BrushRope);
+    w->GUILoadSolution();
+    EXPECT_EQ(w->_roads.size(), 2u);
+    EXPECT_TRUE(w->_ropes.empty());
+    // A level without one loads no bridge.
+    Enter("Easy_002");
+    w->GUILoadSolution();
+    EXPECT_TRUE(w->_roads.empty());
+    AppPaths::SetResourceRoot({});
+
+    // The creator's layout bridge comes in without a reset, in the creator's look.
+    w->LoadUserProgressFromEncodedString(UserProgressManager::MakeSaveFileWithObjects(deck, "", ""));
+    EXPECT_EQ(w->_roads.size(), 2u);
+    EXPECT_EQ(w->GetUserGroup()->transform()->position(), (Vector3{0.0f, 0.0f, 10.0f}));
+    size_t hidden = 0;
+    for (GameObject* go : w->GetAllAnchors(true)) {
+        GameObject* editor = go->GetComponent<AnchorBehaviourScript>()->editorObject.get();
+        if (editor && !editor->activeSelf()) ++hidden;
+    }
+    EXPECT_EQ(hidden, w->GetAllAnchors(true).size());
 }
 
 }  // namespace
