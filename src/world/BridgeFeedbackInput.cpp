@@ -1,5 +1,6 @@
-// The default building-screen feedback: the HUD's selection, clipboard and piston-rate panels when
-// the scene has a HUD, and the level tutorial's restrictions. No modal panel counts as open until
+// The default building-screen feedback: the HUD's selection, clipboard, tracer and piston-rate
+// panels when the scene has a HUD, and the level tutorial's restrictions. The piston-rate panel is
+// shown and hidden; it has no text of its own yet. No modal panel counts as open until
 // the HUD's modal panels are built.
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"

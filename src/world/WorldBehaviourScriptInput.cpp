@@ -411,6 +411,10 @@ void WorldBehaviourScript::DragFromAnchor(Vector2 p, Vector2 s) {
 void WorldBehaviourScript::ShowReachFrom(Vector2 f, GameObject* selected) {
     LinesCanvasManager* lines = Lines();
     const bool triangulate = SettingsManager::Instance()->IsAutoTriangulateEnabled() && IsSegmentBrush(brushType);
+    // Nothing moves while the road checks run: one sync of the physics poses serves them all.
+    Physics2D::SyncTransforms();
+    const bool autoSync = Physics2D::autoSyncTransforms();
+    Physics2D::SetAutoSyncTransforms(false);
     int line = 0;
     for (GameObject* go : GetAllAnchors(true)) {
         if (go == selected) continue;
@@ -425,6 +429,7 @@ void WorldBehaviourScript::ShowReachFrom(Vector2 f, GameObject* selected) {
         anchor->SetOutlineReachable();
         lines->AuxSetDragLinePoints(line++, OnPlane(f), OnPlane(at));
     }
+    Physics2D::SetAutoSyncTransforms(autoSync);
 }
 
 void WorldBehaviourScript::OutlineAnchorsWithinReachOf(Vector2 point, GameObject* except) {

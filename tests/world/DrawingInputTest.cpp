@@ -369,5 +369,46 @@ TEST_F(DrawingTools, UndoAndRedoKeysReplayTheLastGesture) {
     EXPECT_EQ(w->_segments.size(), 1u);
 }
 
+TEST_F(DrawingTools, TheTracerStartsAtAnAnchorFollowsThePointerAndEndsOnTheNearestAnchor) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    Anchor({6, 0}, true);
+    w->GUIBrushRoad();
+    w->GUIBrushLineTracer();
+    LinesCanvasManager* lines = LinesCanvasManager::Instance();
+    Press({0.2f, 0.1f});
+    ASSERT_TRUE(w->tracing);
+    EXPECT_EQ(lines->LineTracerGetFrom(), (Vector2{0, 0}));
+    DragTo({3.1f, 1.1f});
+    EXPECT_EQ(lines->LineTracerGetTo(), (Vector2{3.0f, 1.0f}));  // on the grid in empty space
+    DragTo({5.7f, 0.2f});
+    EXPECT_EQ(lines->LineTracerGetTo(), (Vector2{6, 0}));  // onto the anchor within the finger distance
+    Release({5.7f, 0.2f});
+    EXPECT_FALSE(w->tracing);
+    EXPECT_TRUE(lines->LineTracerIsVisible());  // kept for the fill
+    // Choosing the fill's material keeps the finished trace.
+    w->GUIBrushSegment();
+    EXPECT_TRUE(lines->LineTracerIsVisible());
+    // A press beside every anchor starts no trace; the drag pans instead.
+    w->GUIBrushLineTracer();
+    Press({3, 3});
+    EXPECT_FALSE(w->tracing);
+}
+
+TEST_F(DrawingTools, ATracerFillHoldsTheInput) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    w->lockForFillTracing = true;
+    w->GUIBrushSegment();
+    Press({0, 0});
+    EXPECT_FALSE(w->drawing);
+    Key(KeyCode::LeftShift, true);
+    Frames(1);
+    EXPECT_FALSE(w->movingAchorActivated);
+    w->lockForFillTracing = false;
+    Frames(1);
+    EXPECT_TRUE(w->movingAchorActivated);
+}
+
 }  // namespace
 }  // namespace vz::game::testing
