@@ -74,6 +74,9 @@ void PickBrush(TutorialLessonBuilder& lesson, Brush brush) {
     lesson.Add<TutorialEventWaitForBrushSelection>("Pick the material")->brushType = brush;
 }
 
+// The suspension lesson's ropes: from each pylon to the two deck joints nearest it.
+const std::vector<Vector4> kHangers{{-1, 3, 2, 0}, {-1, 3, 4, 0}, {9, 3, 4, 0}, {9, 3, 6, 0}};
+
 void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
     lesson.States(true);
     lesson.Info(term);
@@ -84,13 +87,15 @@ void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
 }  // namespace
 
 bool TutorialLessons::Has(std::string_view levelName) {
-    return levelName == "Tutorial_01" || levelName == "Tutorial_02" || levelName == "Tutorial_03";
+    return levelName == "Tutorial_01" || levelName == "Tutorial_02" || levelName == "Tutorial_03" ||
+           levelName == "Tutorial_04";
 }
 
 bool TutorialLessons::Build(std::string_view levelName, GameObject& level, TutorialManager& manager) {
     if (levelName == "Tutorial_01") Basics(level, manager);
     else if (levelName == "Tutorial_02") Wood(level, manager);
     else if (levelName == "Tutorial_03") TrussBridge(level, manager);
+    else if (levelName == "Tutorial_04") SuspensionBridge(level, manager);
     else return false;
     return true;
 }
@@ -162,6 +167,35 @@ void TutorialLessons::TrussBridge(GameObject& level, TutorialManager& manager) {
     lesson.Step("Watch");
     lesson.Add<TutorialEventPulsateStop>("Stop on a break");
     lesson.EndOn(StaticStrings::LevelWon);
+}
+
+// An 8 m gap between two pylons: a road deck on its line, then ropes from the pylons to the deck's
+// joints along the dashes; ropes are all that may be drawn then.
+void TutorialLessons::SuspensionBridge(GameObject& level, TutorialManager& manager) {
+    TutorialLessonBuilder lesson(manager, true);
+    lesson.Step("Welcome");
+    lesson.States(false);
+    lesson.Info("T-17", true);
+    // The bridge to come, in dashes, while the box explains ropes.
+    lesson.Guide({0, 0}, {8, 0});
+    for (const Vector4& rope : kHangers) lesson.Guide({rope.x, rope.y}, {rope.z, rope.w});
+    lesson.Step("Deck");
+    lesson.Info("T-21");
+    RoadDeck(lesson, level, {0, 0}, {8, 0});
+    lesson.Step("Pick rope");
+    UnlockInStep<UnlockMaterial>(lesson, level, Title::Cable);
+    lesson.Info("T-18");
+    PickBrush(lesson, Brush::BrushRope);
+    lesson.Step("Hangers");
+    lesson.Info("T-20");
+    auto* ropes = lesson.Add<TutorialEventRestrictAnchorPositions>("Ropes");
+    ropes->lineTexture = TutorialGuideLine::Dashes();
+    ropes->restrictType = true;
+    ropes->pieceType = BaseGamePiece::ObjectType::Rope;
+    ropes->brushTypeRestriction = Brush::BrushRope;
+    ropes->allowedConnections = kHangers;
+    lesson.Step("Run");
+    RunUntilWon(lesson, "T-11");
 }
 
 }  // namespace vz::game

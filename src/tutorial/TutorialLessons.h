@@ -25,6 +25,7 @@ public:
     static void Basics(GameObject& level, TutorialManager& manager);
     static void Wood(GameObject& level, TutorialManager& manager);
     static void TrussBridge(GameObject& level, TutorialManager& manager);
+    static void SuspensionBridge(GameObject& level, TutorialManager& manager);
 };
 
 }  // namespace vz::game

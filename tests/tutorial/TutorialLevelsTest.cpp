@@ -229,6 +229,26 @@ TEST_F(TutorialLevel, TrussDeckOnItsLineThenAFreeTrussWins) {
     EXPECT_TRUE(RunWins());
 }
 
+TEST_F(TutorialLevel, SuspensionDeckThenRopesFromThePylonsOnly) {
+    Enter("Tutorial_04");
+    ASSERT_EQ(GameObject::FindGameObjectsWithTag("Anchor").size(), 4u);
+    Play({
+        {A::Tap, {}, {}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {0, 0}, {2, 0}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {2, 0}, {4, 0}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {4, 0}, {6, 0}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {6, 0}, {8, 0}, Brush::BrushRoad, "Pick rope"},
+        {A::Pick, {}, {}, Brush::BrushRope, "Hangers"},
+        {A::DrawPiece, {-1, 3}, {2, 0}, Brush::BrushRope, "Hangers"},
+        // A rope the dashes do not show: refused before it is drawn.
+        {A::Forbidden, {-1, 3}, {6, 0}, Brush::BrushRope, "Hangers"},
+        {A::DrawPiece, {4, 0}, {-1, 3}, Brush::BrushRope, "Hangers"},
+        {A::DrawPiece, {9, 3}, {4, 0}, Brush::BrushRope, "Hangers"},
+        {A::DrawPiece, {9, 3}, {6, 0}, Brush::BrushRope, "Run"},
+    });
+    EXPECT_TRUE(RunWins());
+}
+
 // Every lesson level, built as its scene builds it: one manager, every object its events name set,
 // undo left to the player wherever a step takes pieces back, and ten anchors where rope pairs are
 // made (none of the lessons so far pairs ropes itself).
@@ -236,7 +256,7 @@ TEST_F(TutorialLevel, LessonContentIsComplete) {
     std::vector<std::string> names;
     for (const LevelManager::Level& level : LevelManager::Instance()->GetLevels())
         if (TutorialLevelScenes::BuildsScene(level)) names.push_back(level.levelName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03", "Tutorial_04"}));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         MainLoop::ResetEngine();
