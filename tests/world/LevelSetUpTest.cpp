@@ -29,6 +29,8 @@
 #include "support/EngineFixture.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/DesktopUIManagerBuilder.h"
+#include "ui/hud/NotificationBox.h"
+#include "engine/ui/Text.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/hud/UIManager.h"
 #include "world/GameWorldScene.h"
@@ -198,11 +200,14 @@ TEST_F(LevelSetUp, TheHudGetsTheDescriptionAndTheCheckpointsExplained) {
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(hud->levelDescriptionPanel);
     EXPECT_TRUE(hud->levelDescriptionPanel->activeSelf());
-    EXPECT_EQ(hud->levelDescriptionAuthor, "Ada");
-    EXPECT_FALSE(hud->levelDescriptionWhileSimulating);
+    // The author's credit, in the normal layout (not running).
+    EXPECT_TRUE(hud->descriptionAuthor->activeSelf());
+    EXPECT_EQ(hud->descriptionAuthor->GetComponent<ui::Text>()->text(), "Original Concept by Ada");
+    EXPECT_TRUE(hud->ShouldBlockSpaceBar());
     EXPECT_TRUE(hud->toolLineTracer->GetComponent<ui::Selectable>()->interactable());
-    const auto& shown = hud->notificationsShown;
-    EXPECT_NE(std::find(shown.begin(), shown.end(), Static::UserNotification::ExplainCheckpoints), shown.end());
+    ASSERT_TRUE(hud->notificationBox->activeSelf());
+    EXPECT_EQ(hud->notificationBox->GetComponent<NotificationBox>()->notification,
+              Static::UserNotification::ExplainCheckpoints);
 }
 
 TEST_F(LevelSetUp, MissingLevelPartsAreLoggedAndTheWorldComesUpAsFarAsItCan) {

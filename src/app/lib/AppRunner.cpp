@@ -13,6 +13,7 @@
 
 #include "app/lib/HudTestScene.h"
 #include "app/lib/TutorialTestScene.h"
+#include "app/lib/ResultsTestScene.h"
 #include "ui/menus/OptionsTestScenes.h"
 #include "app/lib/LevelTestScene.h"
 #include "app/lib/SkyTestScene.h"
@@ -82,6 +83,7 @@ int AppRunner::Run() {
     RegisterLevelTestScenes();
     RegisterHudTestScene();
     RegisterTutorialTestScene();
+    RegisterResultsTestScenes();
     RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();

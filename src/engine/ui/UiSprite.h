@@ -28,6 +28,15 @@ struct UiSprite {
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     Vector2 size{0.0f, 0.0f};
     UiBorder border;
+
+    // The whole texture as one sprite of `size` pixels.
+    static std::shared_ptr<const UiSprite> Whole(std::string name, UiTexturePtr texture, Vector2 size) {
+        auto sprite = std::make_shared<UiSprite>();
+        sprite->name = std::move(name);
+        sprite->texture = std::move(texture);
+        sprite->size = size;
+        return sprite;
+    }
 };
 
 using UiSpritePtr = std::shared_ptr<const UiSprite>;

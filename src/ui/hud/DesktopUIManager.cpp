@@ -424,7 +424,7 @@ void DesktopUIManager::SetLevelDescriptionVisibility(bool) {
     GameObject* panel = levelDescriptionPanel.get();
     if (!panel) return;
     panel->SetActive(!panel->activeSelf());
-    // The description's two layouts (normal, event graph only) come with its own content.
+    ApplyLevelDescriptionLayout();
 }
 
 void DesktopUIManager::CollapseOptions() {
@@ -606,16 +606,6 @@ void DesktopUIManager::OnGUI() {
     if (!button || !button->activeInHierarchy() || !IsInteractable(switchToCreatorModeButton)) return;
     if (!Hotkeys::GetKey(KeyCode::LeftShift) && !Hotkeys::GetKey(KeyCode::RightShift)) SwitchToCreatorMode();
     tabHandled_ = true;
-}
-
-void DesktopUIManager::ShowLevelDescription(const std::string& author, bool isSimulating) {
-    levelDescriptionAuthor = author;
-    levelDescriptionWhileSimulating = isSimulating;
-    if (GameObject* panel = levelDescriptionPanel.get()) panel->SetActive(true);
-}
-
-void DesktopUIManager::ShowNotificationBox(Static::UserNotification notification, bool /*autoHide*/) {
-    if (SettingsManager::Instance()->ShouldShowUserNotification(notification)) notificationsShown.push_back(notification);
 }
 
 }  // namespace vz::game

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/Static.h"
+#include "engine/time/Routine.h"
+#include "progress/UserProgressContainer.h"
 
 #include <array>
 #include <memory>
@@ -146,17 +150,12 @@ public:
     void SetLevelTitleString(const std::string&) {}
 
     // --- Operations the tool bar, panels and result screens fill in ----------------------------------
-    void ShowLevelFailed() {}
     void WorkshopSubmissionFailed() {}
     void WorkshopSubmissionSucceeded() {}
     void WaterBodyCreated() {}
     void UploadPNGProgress(float) {}
     void KelvaTwitchUpdateStreamerStats(int) {}
     void KelvaTwitchEnabled() {}
-    // Cancels a level-complete panel waiting to open.
-    void CancelPendingLevelComplete() {}
-    // The level description asks to keep the start key from acting.
-    bool ShouldBlockSpaceBar() const { return false; }
 
     // === Tool bar and tutorial highlights (DesktopUIManagerToolBar.cpp) ===============================
     using ToolType = WorldBehaviourScript::ToolType;
@@ -305,17 +304,96 @@ public:
         lineTracerFillConfirm, hydraulicsControllerSelectAll, hydraulicsControllerSelectNone;
     // === End of tool bar and side panels ==============================================================
 
-    // --- What the world asks when it sets a level up; kept until the panels show it -----------------
-    // Opens the level description; the author line shows when not empty.
-    void ShowLevelDescription(const std::string& author, bool isSimulating);
-    // The description's event-graph view; none until the panel has one.
-    GameObject* GetNodeEditor() const { return nullptr; }
-    // Noted only while still due (not dismissed for good).
-    void ShowNotificationBox(Static::UserNotification notification, bool autoHide = false);
+    // --- What the world asks when it sets a level up --------------------------------------------------
     void SetToolTipVisibilityOnToolWheel(bool) {}
-    std::string levelDescriptionAuthor;
-    bool levelDescriptionWhileSimulating = false;
-    std::vector<Static::UserNotification> notificationsShown;
+
+    // --- Result screens and level flow (DesktopUIManagerResults.cpp) ----------------------------------
+    using CompletionState = UserProgressContainer::CompletionState;
+    // The routine name StopPressed cancels.
+    static constexpr std::string_view kShowLevelCompletePanel = "ShowLevelCompletePanel";
+    // The world's win: stars, statistics, budget slot and upload at once, the panel half a second later.
+    void ShowLevelComplete(CompletionState completionSate, bool submitStats, int budget, int k);
+    Routine ShowLevelCompletePanel();
+    // Cancels a level-complete panel waiting to open.
+    void CancelPendingLevelComplete();
+    void SteamLeaderboardsScoreUploaded(bool success);
+    void ShowLevelFailed();
+    void HideLevelWinFailPanels();
+    void RetryLevelPressed();
+    void ReplayLevelPressed();
+    void NextLevelPressed();
+    void ToggleMoreLevelsComingSoon(bool value);
+    void Exit();
+    void DoExit();
+    // The application asks to quit: a level that counts asks first.
+    void OnApplicationQuit() override;
+    void QuitConfirm();
+    void QuitCancel();
+    void ShowRatePanel(bool value);
+    void RateYes();
+    void RateLater();
+    void RateNo();
+    void Save();
+    void Load();
+    void ToggleSavePanel();
+    void ToggleLoadPanel();
+    void ShowClearConfirmPanel();
+    void HideClearConfirmPanel();
+    void Reset();
+    void ShowDebugPanel();
+    void HideDebugPanel();
+    void LoadSolution();
+    void SaveSolution();
+    void OpenReplayEditorWhileSimulating();
+    void OpenReplayEditor();
+    void ShowReplayKitExplainPanel(bool value);
+    void ShowReplayKitWorkingPanel(bool value);
+    void ShowReplayKitRecordingDot(bool value);
+    void ToggleCompetitionSubmissionPanel(bool value);
+    // Fetches a shared replay by its id from the gallery and has the world load its bridge.
+    Routine GetReplay(std::string id);
+    // The world-map page of a level category; -1 for the levels that have none.
+    static int WorldIndexForCategory(LevelManager::LevelCategory category);
+    // "$1,234", "12.3%", "12.3m": the result panel's statistics texts, whatever the locale.
+    static std::string FormatSpent(int budget);
+    static std::string FormatStress(float percent);
+    static std::string FormatFootprint(float metres);
+
+    // --- Info boxes, level description and modal panels (DesktopUIManagerPanels.cpp) -----------------
+    void ShowInfoWithText(const std::string& text, Vector2 offset = {}, bool playSound = true, bool autoHide = false,
+                          int autoHideDelay = 0);
+    void ShowLeftInfoWithText(const std::string& text, Vector2 offset = {}, bool playSound = true,
+                              bool autoHide = false, int autoHideDelay = 0);
+    void ShowInfoBox();
+    void HideInfoBox();
+    void DisplayErrorBoxWithText(const std::string& text, bool autoHide = true, int autoHideDelay = 2);
+    void DismissErrorBox();
+    void EnabledInfoBoxSwallow(bool value);
+    void InfoBoxSwallowClicked();
+    // Hides `object` after `delay` seconds of game time, unless a newer message or a hide on that
+    // box came first.
+    Routine HideObjectAfterSecond(Handle<GameObject> object, float delay);
+    void ShowLevelDescription(const std::string& author, bool isSimulating);
+    void SetLevelDescriptionTitle(const std::string& text);
+    void SetLevelDescriptionBudget(const std::string& text);
+    void SetLevelDescriptionMaterials(const std::string& text);
+    void HideLevelDescription();
+    GameObject* GetNodeEditor() const;
+    // The level description asks to keep the start key from acting.
+    bool ShouldBlockSpaceBar() const;
+    void ShowNotificationBox(Static::UserNotification notification, bool autoHide = false);
+    void NotificationBoxDismissed(Static::UserNotification notification, bool dontShowAgain);
+    void ShowMoveDeleteReminderPanel();
+    void ShowSwipeGesturesPanel(bool value);
+    void ButtonClicked();
+    void ShowSolutionsPanel(bool value);
+    void SolutionEmbedded();
+    void SolutionReplay();
+    void CameraPresetRight();
+    void CameraPresetLeft();
+    void CameraPresetFront();
+    // The clock of the seven-click rule (real seconds since start-up); tests set their own.
+    std::function<float()> realtimeClock;
 
     // What the key step did last frame, for tests and the developer scene.
     bool tabHandledThisFrame() const { return tabHandled_; }
@@ -465,6 +543,14 @@ private:
     // Set once Tab has acted in this frame's interface passes.
     bool tabHandled_ = false;
     bool listening_ = false;
+    // Info boxes: 0 the right-hand one, 1 the left; each keeps at most one pending auto-hide.
+    void ApplyInfoText(const Handle<GameObject>& box, const std::string& text);
+    void StartAutoHide(int box, bool autoHide, int delay);
+    void CancelAutoHide(int box);
+    // Flips the save or load dialog (the sandbox opens its layout file menu instead).
+    void ToggleSlotPanel(const Handle<GameObject>& panel, const Handle<GameObject>& other, bool saving);
+    // The description's layout for the moment: the graph alone while running or in the sandbox.
+    void ApplyLevelDescriptionLayout();
 };
 
 }  // namespace vz::game

@@ -27,6 +27,7 @@
 #include "ui/hud/PulseAnimation.h"
 #include "ui/hud/QuickAccessWheel.h"
 #include "ui/hud/RadialMenuManager.h"
+#include "ui/hud/ResultPanelsBuilder.h"
 #include "ui/hud/ToolBarBuilder.h"
 #include "ui/hud/ToolWheelBuilder.h"
 #include "ui/hud/TouchSpeedController.h"
@@ -71,11 +72,7 @@ ui::UiSpritePtr SpeedIcon(const char* name, int steps) {
             tex->SetPixel(x, y, on ? Color::white() : Color(1.0f, 1.0f, 1.0f, 0.0f));
         }
     tex->Apply();
-    auto sprite = std::make_shared<ui::UiSprite>();
-    sprite->name = name;
-    sprite->texture = tex;
-    sprite->size = {kSize, kSize};
-    return sprite;
+    return ui::UiSprite::Whole(name, tex, {kSize, kSize});
 }
 
 void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
@@ -437,6 +434,7 @@ DesktopUIManager* DesktopUIManagerBuilder::Build(HudWorld* world) {
     BuildInfoBoxes(*hud, root);
     BuildPanels(*hud, root);
     ToolBarBuilder::BuildSidePanels(*hud);
+    ResultPanelsBuilder::Build(*hud);
     hud->speedIconPause = SpeedIcon("SpeedPause", 0);
     hud->speedIcon1 = SpeedIcon("Speed1", 1);
     hud->speedIcon2 = SpeedIcon("Speed2", 2);

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/Static.h"
 #include "levels/LevelManager.h"
+#include "progress/StatsContainer.h"
+#include "progress/UserProgressContainer.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz::game {
@@ -101,6 +105,61 @@ public:
     virtual bool IsReplayEditorShowing() const = 0;
     // The sandbox's layout file menu shows.
     virtual bool IsSandboxFileMenuShowing() const = 0;
+
+    // --- Results, level flow and modal panels ---------------------------------------------------------
+    // What the result screens, the exit and quit paths, the save/load/clear entry points and the
+    // HUD's panels ask of the world controller, the catalogue and the progress store. Each answers
+    // "nothing there" and does nothing by default, so a world that lacks an operation stays safe.
+    using CompletionState = UserProgressContainer::CompletionState;
+    virtual float MaxStressDuringLastSimulationPercentage() const { return 0.0f; }
+    virtual float FootprintForBridge() const { return 0.0f; }
+    // The level's whole budget (0 for unlimited).
+    virtual int TotalBudget() const { return 0; }
+    virtual bool HasNextLevel() const { return false; }
+    virtual bool HasCompletedTutorial() const { return false; }
+    virtual void SaveToBudgetSaveSlot() {}
+    virtual void SaveToAutoSaveSlot() {}
+    // The bridge as a compressed save text, for the statistics upload.
+    virtual std::string SaveUserProgressToBase64String() { return {}; }
+    virtual void UploadStatsForLevel(const std::string& /*levelName*/, int /*budget*/, float /*maxStress*/,
+                                     float /*footprint*/, const std::string& /*saveText*/, int /*k*/) {}
+    // The level's budget histogram of that kind; null when there is none.
+    virtual const StatsContainer* BudgetHistogram(StatsType /*type*/) const { return nullptr; }
+    // The rate prompt's rule and answers, and the other progress writes.
+    virtual bool ShouldShowRatePanel() { return false; }
+    virtual void SetLastVersionRated(int /*version*/) {}
+    virtual void SetCurrentWorldIndex(int /*index*/) {}
+    virtual void SaveUserProgressNow() {}
+    // The next catalogue level becomes current and the preloaded one slides in.
+    virtual void ProgressToNextLevel() {}
+    virtual void ExecuteLevelSwap() {}
+    virtual void DestroyUpcomingLevelGroup() {}
+    // Leaving the level: the world's own farewell (a tutorial counts as completed), then the scene.
+    virtual void ExitingWorld() {}
+    virtual void LineTracerClear() {}
+    virtual void LoadMainMenu() {}
+    virtual void LoadLevelSelectScene() {}
+    virtual void QuitApplication() {}
+    virtual void SetPause(bool /*value*/) {}
+    virtual void StopSimulationIfNeeded() {}
+    virtual void InterruptSelectionAndPasting() {}
+    // The sandbox's layout file menu opened on its save or load panel.
+    virtual void ShowSandboxSavePanel() {}
+    virtual void ShowSandboxLoadPanel() {}
+    virtual void GUIReset() {}
+    virtual void GUILoadSolution() {}
+    virtual void GUISaveSolution() {}
+    // Loads a bridge save text fetched with a shared replay (one frame later, then forgets it).
+    virtual void ForceLoadReplaySolution(const std::string& /*saveText*/) {}
+    virtual void ForceLoadWorkshopSolution() {}
+    virtual void SetCameraPreset(Static::CameraPreset /*preset*/) {}
+    virtual void LevelDescriptionDismissed() {}
+    // The event-group run-time's running groups, in its order.
+    virtual std::vector<int> ActiveGroupIDs() const { return {}; }
+    // The gallery host and the store's rating page; empty when not set.
+    virtual std::string GalleryServiceUrl() const { return {}; }
+    virtual std::string StoreRatingUrl() const { return {}; }
+    virtual void OpenURL(const std::string& /*url*/) {}
 
     bool IsTutorial() const { return LevelCategory() == LevelManager::LevelCategory::Tutorial; }
     bool IsSandboxLevel() const { return LevelCategory() == LevelManager::LevelCategory::Sandbox; }

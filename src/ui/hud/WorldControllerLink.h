@@ -73,11 +73,41 @@ public:
     bool IsReplayEditorShowing() const override { return false; }
     bool IsSandboxFileMenuShowing() const override { return false; }
 
+    // --- Results, level flow and modal panels (WorldControllerLinkResults.cpp) ------------------------
+    // Where the world controller does not have an operation yet (slot saves, reset, the level swap,
+    // solution and replay loads) the link does nothing.
+    float MaxStressDuringLastSimulationPercentage() const override;
+    float FootprintForBridge() const override;
+    int TotalBudget() const override;
+    bool HasNextLevel() const override;
+    bool HasCompletedTutorial() const override;
+    void UploadStatsForLevel(const std::string& levelName, int budget, float maxStress, float footprint,
+                             const std::string& saveText, int k) override;
+    const StatsContainer* BudgetHistogram(StatsType type) const override;
+    bool ShouldShowRatePanel() override;
+    void SetLastVersionRated(int version) override;
+    void SetCurrentWorldIndex(int index) override;
+    void SaveUserProgressNow() override;
+    void ProgressToNextLevel() override;
+    void ExitingWorld() override;
+    void LineTracerClear() override;
+    void LoadMainMenu() override;
+    void LoadLevelSelectScene() override;
+    void QuitApplication() override;
+    void SetPause(bool value) override;
+    void StopSimulationIfNeeded() override;
+    void InterruptSelectionAndPasting() override;
+    void SetCameraPreset(Static::CameraPreset preset) override;
+    void LevelDescriptionDismissed() override;
+    std::vector<int> ActiveGroupIDs() const override;
+    std::string GalleryServiceUrl() const override;
+    std::string StoreRatingUrl() const override;
+    void OpenURL(const std::string& url) override;
+
 private:
     WorldBehaviourScript* World() const;
     // The world's flag, false without a world.
     bool Flag(bool WorldBehaviourScript::*flag) const;
-    void SetPause(bool value);
 };
 
 }  // namespace vz::game

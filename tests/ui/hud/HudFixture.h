@@ -146,7 +146,8 @@ public:
 
 // A clean engine with a HUD built on a fake world, started (one frame run), and helpers that play
 // keys through the input system the way a player's keyboard does.
-class HudTest : public vz::testing::EngineTest {
+template <typename World>
+class HudTestOn : public vz::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -202,8 +203,10 @@ protected:
     static void SetInteractable(const Handle<GameObject>& h, bool v) { h->GetComponent<ui::Selectable>()->SetInteractable(v); }
     std::string SpeedLabel() const { return hud->currentSpeedLabel->GetComponent<ui::Text>()->text(); }
 
-    FakeHudWorld world;
+    World world;
     DesktopUIManager* hud = nullptr;
 };
+
+using HudTest = HudTestOn<FakeHudWorld>;
 
 }  // namespace vz::game::testing

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vz {
+
+// Developer scenes "ResultsTest.<Screen>": the in-level HUD over the first level test scene playing
+// as "Easy_001", opened on one of its result screens or panels: Win (three stars, statistics and
+// histogram), Fail (the retry panel), Info (an info box and the error box), Description (the level
+// description at the start), DescriptionRun (the description during a run, groups lit), Notice
+// (a one-time notice), Quit (the quit question) and Clear (the clear question).
+void RegisterResultsTestScenes();
+
+}  // namespace vz
