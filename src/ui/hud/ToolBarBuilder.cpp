@@ -139,18 +139,18 @@ void ToolBarBuilder::BuildBottomBar(DesktopUIManager& hud, RectTransform* root) 
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
 
-    hud.buildRoad = BarButton(rt, "BuildRoad", "Road", 90.0f);
-    hud.buildIron = BarButton(rt, "BuildIron", "Wood", 90.0f);
-    hud.buildSteel = BarButton(rt, "BuildSteel", "Steel", 90.0f);
-    hud.buildPiston = BarButton(rt, "BuildPiston", "Hydraulic", 120.0f);
-    hud.buildCable = BarButton(rt, "BuildCable", "Rope", 90.0f);
-    hud.buildCableStrong = BarButton(rt, "BuildCableStrong", "Cable", 130.0f);
-    hud.toolLineTracer = BarButton(rt, "ToolLineTracer", "Line Tracer", 130.0f);
+    hud.buildRoad = BarButton(rt, "BuildRoad", "Road", 82.0f);
+    hud.buildIron = BarButton(rt, "BuildIron", "Wood", 82.0f);
+    hud.buildSteel = BarButton(rt, "BuildSteel", "Steel", 82.0f);
+    hud.buildPiston = BarButton(rt, "BuildPiston", "Hydraulic", 110.0f);
+    hud.buildCable = BarButton(rt, "BuildCable", "Rope", 82.0f);
+    hud.buildCableStrong = BarButton(rt, "BuildCableStrong", "Cable", 120.0f);
+    hud.toolLineTracer = BarButton(rt, "ToolLineTracer", "Line Tracer", 120.0f);
     // The tracer's tools, where move and select stand while it is not in use.
-    hud.lineTracerClear = BarButton(rt, "LineTracerClear", "Clear Tracer", 100.0f, false);
+    hud.lineTracerClear = BarButton(rt, "LineTracerClear", "Clear Tracer", 90.0f, false);
     hud.lineTracerFill = BarButton(rt, "LineTracerFill", "Fill", 64.0f, false);
     hud.lineTracerTangents = BarButton(rt, "LineTracerTangents", "Locked Tangents", 110.0f, false);
-    hud.lineTracerShapes = BarButton(rt, "LineTracerShapes", "Change Shape", 156.0f, false);
+    hud.lineTracerShapes = BarButton(rt, "LineTracerShapes", "Change Shape", 136.0f, false);
     ui::Image* shapeIcon = ui::DefaultControls::CreateImage(Rect(hud.lineTracerShapes), "ShapeIcon");
     shapeIcon->SetRaycastTarget(false);
     shapeIcon->rectTransform()->Place({0.0f, 0.5f}, {0.0f, 0.5f}, {6.0f, 0.0f}, {24.0f, 24.0f});
