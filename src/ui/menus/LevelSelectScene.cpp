@@ -109,10 +109,10 @@ GameObject* MakeMarker() {
 
 Handle<ui::Text> CountLabel(RectTransform* parent, const char* term, const char* name, float x, float y) {
     ui::Text* caption = Label(parent, Term(term), std::string(name) + "Caption", 16);
-    TopLeft(caption->rectTransform(), x, y, 140.0f, 24.0f);
+    TopLeft(caption->rectTransform(), x, y, 120.0f, 24.0f);
     ui::Text* count = Label(parent, "0/0", name, 16);
     count->SetAlignment(ui::TextAnchor::UpperRight);
-    TopLeft(count->rectTransform(), x + 140.0f, y, 60.0f, 24.0f);
+    TopLeft(count->rectTransform(), x + 120.0f, y, 56.0f, 24.0f);
     return count;
 }
 
@@ -166,13 +166,13 @@ void BuildInterface(LevelSelectManager* map) {
     map->worldTitle = title;
 
     RectTransform* world = RectTransform::Create("WorldLabels", root);
-    world->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -72.0f}, {660.0f, 30.0f});
+    world->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -72.0f}, {576.0f, 30.0f});
     map->worldLevelsCompletedLabel = CountLabel(world, "Completed", "WorldCompleted", 0.0f, 0.0f);
-    map->worldLevelsCompletedUnderBudgetLabel = CountLabel(world, "Under Budget", "WorldUnderBudget", 220.0f, 0.0f);
-    map->worldLevelsCompletedUnderBudgetNoBreaksLabel = CountLabel(world, "Win", "WorldNoBreaks", 440.0f, 0.0f);
+    map->worldLevelsCompletedUnderBudgetLabel = CountLabel(world, "Under Budget", "WorldUnderBudget", 200.0f, 0.0f);
+    map->worldLevelsCompletedUnderBudgetNoBreaksLabel = CountLabel(world, "Win", "WorldNoBreaks", 400.0f, 0.0f);
 
     RectTransform* totals = RectTransform::Create("Totals", root);
-    totals->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {230.0f, 100.0f});
+    totals->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {180.0f, 100.0f});
     ui::Text* totalTitle = Label(totals, Term("Total"), "TotalTitle", 18);
     TopLeft(totalTitle->rectTransform(), 0.0f, 0.0f, 220.0f, 24.0f);
     map->totalLabel = CountLabel(totals, "Completed", "Total", 0.0f, 26.0f);

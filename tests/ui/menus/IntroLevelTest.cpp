@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "levels/LevelParametersScript.h"
+#include "pieces/BaseConnectingPiece.h"
+#include "ui/menus/IntroLevelScene.h"
+#include "ui/menus/MainMenuUIController.h"
+#include "ui/menus/MenuFixture.h"
+#include "world/GameWorldScene.h"
+#include "world/WorldBehaviourScript.h"
+
+namespace vz::game {
+namespace {
+
+class IntroLevelTest : public testing::MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // The real world scene this time.
+        SceneManager::RegisterScene(std::string(LevelManager::kWorldScene), [](Scene&) { GameWorldScene::Build(); });
+        IntroLevelScene::EnsureRegistered();
+    }
+};
+
+// The main menu is the canvas of its own level: the level is marked as the main-menu level and its
+// stored bridge (four roads and eleven wood pieces) stands and runs behind the menu.
+TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelAndItsStoredBridge) {
+    LevelManager::Instance()->LoadMainMenu();
+    Frames(3);
+    EXPECT_EQ(entered, std::vector<std::string>{});  // the real world scene, not the stand-in
+    ASSERT_NE(FindObjectOfType<MainMenuUIController>(false), nullptr);
+    auto* parameters = FindObjectOfType<LevelParametersScript>(false);
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(parameters->isIntro);
+    EXPECT_EQ(parameters->playModeCameraSize, IntroLevelScene::kCameraSize);
+    EXPECT_EQ(FindObjectsOfType<BaseConnectingPiece>(false).size(), 15u);
+    EXPECT_TRUE(WorldBehaviourScript::Instance()->simulating);
+}
+
+}  // namespace
+}  // namespace vz::game
