@@ -6,6 +6,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -81,6 +82,11 @@ TEST_F(FullPanelTest, OpeningLoadsTheStoreAndShowsCaptions) {
     Open();
     EXPECT_TRUE(panel->panelControls->activeSelf());
     EXPECT_FALSE(panel->panelVideo->activeSelf());
+    // The tab buttons work as the player clicks them.
+    panel->buttonVideo->GetComponent<ui::Button>()->Click();
+    EXPECT_TRUE(panel->panelVideo->activeSelf());
+    EXPECT_FALSE(panel->panelControls->activeSelf());
+    panel->SwitchTab(panel->buttonControls.get());
     EXPECT_EQ(panel->replayLengthVerboseText->text(), "[Off]");
     EXPECT_EQ(panel->aaQualityVerboseText->text(), "[Off]");
     EXPECT_EQ(panel->languageVerboseText->text(), "日本語");
