@@ -111,3 +111,34 @@ INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorld, ::testing::Values("alpine", "des
 
 }  // namespace
 }  // namespace vz::game
+
+namespace vz::game {
+namespace {
+
+// The game's own load of a level's stored solution builds exactly the bridge the proof runs.
+TEST(CampaignSolution, LoadingTheSolutionInTheGameBuildsTheBridgeTheProofRuns) {
+    vz::testing::TempDir work;
+    for (const char* level : {"Easy_003", "Medium_006"}) {
+        SCOPED_TRACE(level);
+        WorldBehaviourScript* world = LevelTrial::EnterLevel(level, work.path() / (std::string(level) + "-game"));
+        ASSERT_NE(world, nullptr);
+        world->GUILoadSolution();
+        for (int i = 0; i < 3; ++i) MainLoop::Instance().Frame(1.0 / 60.0);
+        const Records loaded = world->SnapshotBridge();
+        const Records stored =
+            UserProgressManager::Instance()->LoadLevelProgressFromResource("Solutions/" + std::string(level) + "_solution");
+        LevelTrial::Leave();
+        ASSERT_FALSE(stored.empty());
+        ASSERT_EQ(loaded.size(), stored.size());
+        for (size_t i = 0; i < stored.size(); ++i) {
+            EXPECT_EQ(loaded[i].id, stored[i].id);
+            EXPECT_EQ(loaded[i].objectType, stored[i].objectType);
+            EXPECT_EQ(loaded[i].anchorAID, stored[i].anchorAID);
+            EXPECT_EQ(loaded[i].anchorBID, stored[i].anchorBID);
+            EXPECT_EQ(loaded[i].origin, stored[i].origin);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vz::game

@@ -27,30 +27,9 @@ LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vec
                                     const std::filesystem::path& dataFolder, double maxSeconds,
                                     const FrameObserver& observer) {
     Verdict verdict;
-    MainLoop::ResetEngine();
-    PhysicsWorld::Reset();
-    AppPaths::SetDataRoot(dataFolder);
-    AppPaths::EnsureFolders();
-    PlayerPrefs::Open(AppPaths::PreferencesFile());
-    UserProgressManager* progress = UserProgressManager::Instance();
-    progress->LoadProgress();
-    ProgressStore::SetCurrent(progress);
-    if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
-    SceneManager::LoadSceneNow(kEmptyScene, LoadSceneMode::Single);
-    LevelManager::Instance()->LoadLevelByName(levelName);
-
-
-    // The world scene comes in at the end of the first frame; the level and its camera after that.
-    WorldBehaviourScript* world = nullptr;
-    for (int i = 0; i < 120; ++i) {
-        MainLoop::Instance().Frame(kFrame);
-        world = FindObjectOfType<WorldBehaviourScript>(false);
-        if (world && world->levelParameters && !world->IsCameraAnimating() && i > 10) break;
-    }
-    if (!world || !world->levelParameters) {
-        MainLoop::ResetEngine();
-        PlayerPrefs::Close();
-        AppPaths::SetDataRoot({});
+    WorldBehaviourScript* world = EnterLevel(levelName, dataFolder);
+    if (!world) {
+        Leave();
         return verdict;
     }
     // Listened to once the world scene is in: its load drops the listeners of the scene before.
@@ -82,10 +61,36 @@ LevelTrial::Verdict LevelTrial::Run(const std::string& levelName, const std::vec
         verdict.state = 1;
         if (verdict.budget == 0 || verdict.spent <= verdict.budget) verdict.state = verdict.broke ? 2 : 3;
     }
+    Leave();
+    return verdict;
+}
+
+WorldBehaviourScript* LevelTrial::EnterLevel(const std::string& levelName, const std::filesystem::path& dataFolder) {
+    MainLoop::ResetEngine();
+    PhysicsWorld::Reset();
+    AppPaths::SetDataRoot(dataFolder);
+    AppPaths::EnsureFolders();
+    PlayerPrefs::Open(AppPaths::PreferencesFile());
+    UserProgressManager* progress = UserProgressManager::Instance();
+    progress->LoadProgress();
+    ProgressStore::SetCurrent(progress);
+    if (!SceneManager::HasScene(kEmptyScene)) SceneManager::RegisterScene(kEmptyScene, [](Scene&) {});
+    SceneManager::LoadSceneNow(kEmptyScene, LoadSceneMode::Single);
+    LevelManager::Instance()->LoadLevelByName(levelName);
+    // The world scene comes in at the end of the first frame; the level and its camera after that.
+    WorldBehaviourScript* world = nullptr;
+    for (int i = 0; i < 120; ++i) {
+        MainLoop::Instance().Frame(kFrame);
+        world = FindObjectOfType<WorldBehaviourScript>(false);
+        if (world && world->levelParameters && !world->IsCameraAnimating() && i > 10) break;
+    }
+    return world && world->levelParameters ? world : nullptr;
+}
+
+void LevelTrial::Leave() {
     MainLoop::ResetEngine();
     PlayerPrefs::Close();
     AppPaths::SetDataRoot({});
-    return verdict;
 }
 
 }  // namespace vz::game

@@ -39,6 +39,11 @@ public:
     static Verdict Run(const std::string& levelName, const std::vector<ObjectSaveParameters>& bridge,
                        const std::filesystem::path& dataFolder, double maxSeconds = 90.0,
                        const FrameObserver& observer = {});
+
+    // The level entered by name in a fresh engine with the data folder, up to the building view;
+    // null when the level could not be set up. Leave() ends the engine and the data folder.
+    static WorldBehaviourScript* EnterLevel(const std::string& levelName, const std::filesystem::path& dataFolder);
+    static void Leave();
 };
 
 }  // namespace vz::game
