@@ -38,9 +38,10 @@ def level():
              "delay": 0.5, "orderCheckpoints": False},
         ],
         "shipEvents": [], "airplaneEvents": [], "pistonEvents": [], "retriggerEvents": [],
+        # Out of the car's way: behind its start and beyond its flag.
         "scenery": [
-            {"sceneryType": 1, "pos": {"x": -4.0, "y": 0.0}, "size": {"x": 1.0, "y": 1.0}},
-            {"sceneryType": 2, "pos": {"x": 13.0, "y": 0.0}, "size": {"x": 1.0, "y": 1.0}},
+            {"sceneryType": 1, "pos": {"x": -11.0, "y": 0.0}, "size": {"x": 1.0, "y": 1.0}},
+            {"sceneryType": 2, "pos": {"x": GAP + 9.0, "y": 0.0}, "size": {"x": 1.0, "y": 1.0}},
         ],
         "targetFlags": [{"pos": {"x": GAP + 6.0, "y": 0.0}, "id": 1}],
         "checkpoints": [], "customShapes": [],

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "levels/LevelParametersScript.h"
+#include "levels/VehicleBaseBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
 #include "ui/menus/IntroLevelScene.h"
 #include "ui/menus/MainMenuUIController.h"
@@ -23,8 +24,8 @@ protected:
 };
 
 // The main menu is the canvas of its own level: the level is marked as the main-menu level and its
-// stored bridge (four roads and eleven wood pieces) stands and runs behind the menu.
-TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelAndItsStoredBridge) {
+// stored bridge (four roads and eleven wood pieces) stands behind the menu and carries its car across.
+TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelWhoseCarCrossesTheStoredBridge) {
     LevelManager::Instance()->LoadMainMenu();
     Frames(3);
     EXPECT_EQ(entered, std::vector<std::string>{});  // the real world scene, not the stand-in
@@ -35,6 +36,12 @@ TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelAndItsStoredBridge) {
     EXPECT_EQ(parameters->playModeCameraSize, IntroLevelScene::kCameraSize);
     EXPECT_EQ(FindObjectsOfType<BaseConnectingPiece>(false).size(), 15u);
     EXPECT_TRUE(WorldBehaviourScript::Instance()->simulating);
+    // The car drives over the bridge to the far side.
+    auto* car = FindObjectOfType<VehicleBaseBehaviourScript>(false);
+    ASSERT_TRUE(car && car->_vehicleChassis);
+    Frames(800);
+    EXPECT_GT(car->_vehicleChassis->transform()->position().x, 9.0f);
+    EXPECT_GT(car->_vehicleChassis->transform()->position().y, -0.5f) << "on the deck, not in the water";
 }
 
 }  // namespace
