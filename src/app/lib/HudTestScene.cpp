@@ -105,6 +105,11 @@ void Build(ToolBarState state) {
     static std::unique_ptr<CampaignLevelLink> link;
     link = std::make_unique<CampaignLevelLink>();
     auto* world = GameObject::Create("WorldController")->AddComponent<game::WorldBehaviourScript>();
+    // Outside the level creator, so scripted pointer input draws, selects and pastes; the area
+    // selection needs its rectangle object (left without a look here).
+    world->creatorModeActive = false;
+    world->deleteBoxGameObject = GameObject::Create("Selection Box");
+    world->deleteBoxGameObject->SetActive(false);
     BuildLevelTestScene(0);
     auto* run = GameObject::Create("HudTestRun")->AddComponent<HudTestRun>();
     run->world = world;
