@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "app/lib/LevelTestScene.h"
+#include "engine/storage/AppPaths.h"
+#include "engine/storage/FileSystem.h"
+#include "progress/UserProgressManager.h"
+#include "ui/hud/SaveSlotWorldLink.h"
+#include "ui/hud/UserProgressLoadSavePanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/hud/DesktopUIManager.h"
@@ -63,6 +68,33 @@ void Describe(DesktopUIManager& hud, bool running) {
     hud.ShowLevelDescription("Ada", running);
 }
 
+// The level's saves as the dialog finds them: both automatic slots and two of the player's, each
+// the level's stored solution.
+class SlotLevelLink : public game::SaveSlotWorldLink {
+public:
+    std::string LevelFolderName() const override { return "Easy_001"; }
+    bool IsSandbox() const override { return false; }
+};
+
+void OpenLoadDialog(DesktopUIManager& hud) {
+    using game::UserProgressManager;
+    const std::optional<std::string> solution =
+        FileSystem::ReadFile(AppPaths::ResourceFolder() / "Solutions" / "Easy_001_solution.txt");
+    if (solution && UserProgressManager::ExistingSaveFilesForLevelName("Easy_001").empty()) {
+        const std::string named = UserProgressManager::UpdateDisplayNameOnSaveFile("First try", *solution);
+        for (const std::string& path : {UserProgressManager::GetAutoSaveSlotForLevelName("Easy_001"),
+                                        UserProgressManager::GetBudgetAutoSaveSlotForLevelName("Easy_001"),
+                                        UserProgressManager::GetNextSaveFileNameForLevelName("Easy_001")}) {
+            FileSystem::CreateFolder(std::filesystem::path(path).parent_path());
+            FileSystem::WriteFileAtomic(path, *solution);
+        }
+        FileSystem::WriteFileAtomic(UserProgressManager::GetNextSaveFileNameForLevelName("Easy_001"), named);
+    }
+    static SlotLevelLink slots;
+    if (auto* dialog = hud.loadPanel->GetComponentInChildren<game::UserProgressLoadSavePanel>(true)) dialog->SetWorld(&slots);
+    hud.Load();
+}
+
 const Screen kScreens[] = {
     {"Win", true,
      [](DesktopUIManager& hud) {
@@ -81,6 +113,7 @@ const Screen kScreens[] = {
      [](DesktopUIManager& hud) { hud.ShowNotificationBox(game::Static::UserNotification::ExplainCheckpoints, false); }},
     {"Quit", false, [](DesktopUIManager& hud) { hud.quitConfirmPanel->SetActive(true); }},
     {"Clear", false, [](DesktopUIManager& hud) { hud.ShowClearConfirmPanel(); }},
+    {"Load", false, OpenLoadDialog},
 };
 
 // Opens the screen once the HUD has started, as the world would after its first frame.

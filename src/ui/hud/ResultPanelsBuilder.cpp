@@ -24,7 +24,10 @@
 #include "ui/hud/LevelDescriptionPanel.h"
 #include "ui/hud/MoveDeleteReminderPanel.h"
 #include "ui/hud/NotificationBox.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/hud/SwipeGesturesHintsPanel.h"
+#include "ui/hud/UserProgressLoadSavePanel.h"
 #include "ui/widgets/OutlineButton.h"
 
 namespace vz::game {
@@ -372,6 +375,127 @@ void BuildHints(Hud& hud) {
     Button(hud, solutions, "Close", "Close", 0.0f, -70.0f, 160.0f, [](Hud& h) { h.ShowSolutionsPanel(false); });
 }
 
+// The save slot row: its number, its name (the first text) and its highlight, all one button.
+constexpr const char* kSaveSlotRow = "SaveSlotRow";
+
+void RegisterSaveSlotRow() {
+    if (TemplateRegistry::Has(kSaveSlotRow)) return;
+    TemplateRegistry::Register(kSaveSlotRow, [](Transform* parent) {
+        RectTransform* above = parent ? RectTransform::Of(parent->gameObject()) : nullptr;
+        RectTransform* rt = RectTransform::Create(kSaveSlotRow, above);
+        rt->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {340.0f, 38.0f});
+        ui::Image* hit = rt->gameObject()->AddComponent<ui::Image>();
+        hit->SetColor(Color(1.0f, 1.0f, 1.0f, 0.04f));
+        rt->gameObject()->AddComponent<ui::Button>()->SetTargetGraphic(hit);
+        ui::Text* name = Label(rt, "", "Name", 16, ui::TextAnchor::MiddleLeft);
+        name->rectTransform()->Stretch(12.0f, 0.0f, 40.0f, 0.0f);
+        ui::Text* number = Label(rt, "", "Number", 14, ui::TextAnchor::MiddleRight);
+        number->rectTransform()->Stretch(300.0f, 0.0f, 8.0f, 0.0f);
+        ui::Image* highlight = ui::DefaultControls::CreateImage(rt, "Background");
+        highlight->SetColor(Color(0.36f, 0.62f, 0.86f, 0.35f));
+        highlight->SetRaycastTarget(false);
+        highlight->rectTransform()->Stretch();
+        highlight->gameObject()->SetActive(false);
+        return rt->gameObject();
+    });
+}
+
+// A small panel over the dialog: a question or a name field, with yes and no.
+GameObject* SlotQuestion(Hud& hud, RectTransform* dialog, const char* name, const std::string& question, bool withInput,
+                         std::function<void(UserProgressLoadSavePanel&)> yes,
+                         std::function<void(UserProgressLoadSavePanel&)> no) {
+    ui::Image* panel = ui::DefaultControls::CreatePanel(dialog, name);
+    panel->SetColor(Color(0.1f, 0.12f, 0.16f, 0.98f));
+    AtCentre(panel->rectTransform(), 0.0f, 0.0f, 420.0f, 170.0f);
+    RectTransform* rt = panel->rectTransform();
+    AtCentre(Label(rt, question, "Question", 18)->rectTransform(), 0.0f, 50.0f, 390.0f, 30.0f);
+    if (withInput) {
+        ui::InputField* field = ui::DefaultControls::CreateInputField(rt, Term("Name"));
+        AtCentre(RectTransform::Of(field->gameObject()), 0.0f, 5.0f, 360.0f, 34.0f);
+    }
+    Handle<GameObject> owner = dialog->gameObject();
+    auto on = [owner](std::function<void(UserProgressLoadSavePanel&)> fn) {
+        return [owner, fn](Hud&) {
+            if (auto* p = owner ? owner->GetComponent<UserProgressLoadSavePanel>() : nullptr) fn(*p);
+        };
+    };
+    Button(hud, rt, "No", "Cancel", -90.0f, -50.0f, 150.0f, on(std::move(no)));
+    Button(hud, rt, "Yes", withInput ? "Save" : "Yes", 90.0f, -50.0f, 150.0f, on(std::move(yes)));
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+// The save and load dialogs: the same component in its two modes, inside the HUD's panels.
+void BuildSlotDialog(Hud& hud, const Handle<GameObject>& holder, UserProgressLoadSavePanel::Mode mode) {
+    using Panel = UserProgressLoadSavePanel;
+    const bool saving = mode == Panel::Mode::Save;
+    Resize(holder, 760.0f, 440.0f);
+    RectTransform* rt = RectTransform::Create("SlotDialog", Rect(holder));
+    rt->Stretch();
+    auto* dialog = rt->gameObject()->AddComponent<Panel>();
+    dialog->currentMode = mode;
+    dialog->entryObject = Prefab{kSaveSlotRow};
+    Handle<GameObject> owner = rt->gameObject();
+    auto on = [owner](std::function<void(Panel&)> fn) {
+        return [owner, fn](Hud&) {
+            if (auto* p = owner ? owner->GetComponent<Panel>() : nullptr) fn(*p);
+        };
+    };
+
+    ui::ScrollRect* scroll = ui::DefaultControls::CreateScrollView(rt, "Scroller");
+    RectTransform* scrollRect = RectTransform::Of(scroll->gameObject());
+    scrollRect->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -60.0f}, {360.0f, 300.0f});
+    dialog->scroller = scroll->gameObject();
+    RectTransform* content = scroll->content();
+    content->SetPivot({0.5f, 0.5f});
+    dialog->listView = content->gameObject();
+    ui::Text* none = Label(scrollRect, Term("No saved files found"), "NoFilesFound", 17);
+    AtCentre(none->rectTransform(), 0.0f, 0.0f, 340.0f, 30.0f);
+    dialog->noFilesFoundLabel = none->gameObject();
+
+    // The preview of the selected save with its time.
+    ui::Image* preview = ui::DefaultControls::CreatePanel(rt, "PreviewBox");
+    preview->SetColor(Color(0.08f, 0.09f, 0.11f, 1.0f));
+    preview->rectTransform()->Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -60.0f}, {330.0f, 220.0f});
+    dialog->previewBox = preview->gameObject();
+    ui::Image* picture = ui::DefaultControls::CreateImage(preview->rectTransform(), "PreviewImage");
+    picture->SetRaycastTarget(false);
+    picture->rectTransform()->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -10.0f}, {304.0f, 171.0f});
+    dialog->previewBoxImage = picture->gameObject();
+    ui::Text* time = Label(preview->rectTransform(), "", "SaveTime", 15);
+    time->rectTransform()->Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 6.0f}, {310.0f, 24.0f});
+
+    const float x = 215.0f;
+    if (saving) {
+        dialog->buttonSave = Button(hud, rt, "ButtonSave", "Save", x - 85.0f, -85.0f, 150.0f, on([](Panel& p) { p.SaveCurrentSelection(); }));
+    } else {
+        dialog->buttonLoad = Button(hud, rt, "ButtonLoad", "Load", x - 85.0f, -85.0f, 150.0f, on([](Panel& p) { p.LoadCurrentSelection(); }));
+        ui::Toggle* toggle = ui::DefaultControls::CreateToggle(rt, Term("Autoload"), "AutoLoad");
+        AtCentre(RectTransform::Of(toggle->gameObject()), -180.0f, -190.0f, 300.0f, 24.0f);
+        dialog->autoLoadGroup = toggle->gameObject();
+        Handle<Panel> p = dialog;
+        toggle->onValueChanged().AddListener(
+            [p](bool v) {
+                if (p) p->AutoloadToggleChanged(v);
+            },
+            dialog);
+    }
+    dialog->buttonEdit = Button(hud, rt, "ButtonEdit", "Rename File", x + 85.0f, -85.0f, 150.0f,
+                                on([](Panel& p) { p.RenameClicked(nullptr); }));
+    dialog->buttonDelete = Button(hud, rt, "ButtonDelete", "Delete", x + 85.0f, -135.0f, 150.0f,
+                                  on([](Panel& p) { p.DeleteClicked(nullptr); }));
+    Button(hud, rt, "Close", "Close", x - 85.0f, -135.0f, 150.0f, on([](Panel& p) { p.ClosePanel(); }));
+
+    dialog->overWriteDialog = SlotQuestion(hud, rt, "OverwriteDialog", Term("Overwrite?"), false,
+                                           [](Panel& p) { p.ConfirmOverwiteSlot(); }, [](Panel& p) { p.ToggleOverwriteDialog(); });
+    dialog->deleteConfirmPanel = SlotQuestion(hud, rt, "DeleteConfirmPanel", Term("DeleteFileQuestion"), false,
+                                              [](Panel& p) { p.DeleteConfirm(); }, [](Panel& p) { p.DeleteCancel(); });
+    dialog->renamePanel = SlotQuestion(hud, rt, "RenamePanel", Term("Rename File"), true,
+                                       [](Panel& p) { p.RenameConfirm(); }, [](Panel& p) { p.RenameCancel(); });
+    dialog->newSaveFileNamePanel = SlotQuestion(hud, rt, "NewSaveFileNamePanel", Term("NewSave"), true,
+                                                [](Panel& p) { p.ConfirmNewFileSave(); }, [](Panel& p) { p.CancelNewFileSave(); });
+}
+
 // Controls of the bars that open these panels.
 void BindBars(Hud& hud) {
     auto bind = [&hud](GameObject* go, std::function<void(Hud&)> fn) {
@@ -409,6 +533,9 @@ void ResultPanelsBuilder::Build(DesktopUIManager& hud) {
     BuildInfoBoxes(hud);
     BuildDescription(hud);
     BuildHints(hud);
+    RegisterSaveSlotRow();
+    BuildSlotDialog(hud, hud.savePanel, UserProgressLoadSavePanel::Mode::Save);
+    BuildSlotDialog(hud, hud.loadPanel, UserProgressLoadSavePanel::Mode::Load);
     BindBars(hud);
 }
 

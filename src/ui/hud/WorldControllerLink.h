@@ -74,13 +74,16 @@ public:
     bool IsSandboxFileMenuShowing() const override { return false; }
 
     // --- Results, level flow and modal panels (WorldControllerLinkResults.cpp) ------------------------
-    // Where the world controller does not have an operation yet (slot saves, reset, the level swap,
-    // solution and replay loads) the link does nothing.
+    // Where the world controller does not have an operation yet (the level swap, dropping the
+    // preloaded level) the link does nothing.
     float MaxStressDuringLastSimulationPercentage() const override;
     float FootprintForBridge() const override;
     int TotalBudget() const override;
     bool HasNextLevel() const override;
     bool HasCompletedTutorial() const override;
+    void SaveToBudgetSaveSlot() override;
+    void SaveToAutoSaveSlot() override;
+    std::string SaveUserProgressToBase64String() override;
     void UploadStatsForLevel(const std::string& levelName, int budget, float maxStress, float footprint,
                              const std::string& saveText, int k) override;
     const StatsContainer* BudgetHistogram(StatsType type) const override;
@@ -97,6 +100,11 @@ public:
     void SetPause(bool value) override;
     void StopSimulationIfNeeded() override;
     void InterruptSelectionAndPasting() override;
+    void GUIReset() override;
+    void GUILoadSolution() override;
+    void GUISaveSolution() override;
+    void ForceLoadReplaySolution(const std::string& saveText) override;
+    void ForceLoadWorkshopSolution() override;
     void SetCameraPreset(Static::CameraPreset preset) override;
     void LevelDescriptionDismissed() override;
     std::vector<int> ActiveGroupIDs() const override;

@@ -1,5 +1,6 @@
 // What the result screens, the ways out of a level and the HUD's panels ask of the real game.
 #include "engine/storage/AppPaths.h"
+#include "core/SettingsManager.h"
 #include "core/Static.h"
 #include "engine/net/ServiceConfig.h"
 #include "engine/platform/Platform.h"
@@ -42,6 +43,19 @@ int WorldControllerLink::TotalBudget() const {
 bool WorldControllerLink::HasNextLevel() const { return LevelManager::Instance()->HasNextLevel(); }
 
 bool WorldControllerLink::HasCompletedTutorial() const { return LevelManager::Instance()->HasCompletedTutorial(); }
+
+void WorldControllerLink::SaveToBudgetSaveSlot() {
+    if (WorldBehaviourScript* world = World()) world->SaveToBudgetSaveSlot();
+}
+
+void WorldControllerLink::SaveToAutoSaveSlot() {
+    if (WorldBehaviourScript* world = World()) world->SaveToAutoSaveSlot();
+}
+
+std::string WorldControllerLink::SaveUserProgressToBase64String() {
+    const WorldBehaviourScript* world = World();
+    return world ? world->SaveUserProgressToBase64String() : std::string();
+}
 
 void WorldControllerLink::UploadStatsForLevel(const std::string& levelName, int budget, float maxStress,
                                               float footprint, const std::string& saveText, int k) {
@@ -90,8 +104,31 @@ void WorldControllerLink::StopSimulationIfNeeded() {
 }
 
 void WorldControllerLink::InterruptSelectionAndPasting() {
-    InterruptPasting(true);
-    DeselectAllObjects();
+    if (WorldBehaviourScript* world = World()) world->InterruptSelectionAndPasting();
+}
+
+void WorldControllerLink::GUIReset() {
+    if (WorldBehaviourScript* world = World()) world->GUIReset();
+}
+
+void WorldControllerLink::GUILoadSolution() {
+    if (WorldBehaviourScript* world = World()) world->GUILoadSolution();
+}
+
+void WorldControllerLink::GUISaveSolution() {
+    if (WorldBehaviourScript* world = World()) world->GUISaveSolution();
+}
+
+// The world loads the replay's save from the settings store one frame later and then forgets it.
+void WorldControllerLink::ForceLoadReplaySolution(const std::string& saveText) {
+    WorldBehaviourScript* world = World();
+    if (!world) return;
+    SettingsManager::Instance()->SetSaveFileFromReplay(saveText);
+    world->ForceLoadReplaySolution();
+}
+
+void WorldControllerLink::ForceLoadWorkshopSolution() {
+    if (WorldBehaviourScript* world = World()) world->ForceLoadWorkshopSolution();
 }
 
 void WorldControllerLink::SetCameraPreset(Static::CameraPreset preset) {
