@@ -17,6 +17,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/GuiEvent.h"
 #include "engine/ui/UiSprite.h"
+#include "core/Prefab.h"
 #include "ui/hud/HudWorld.h"
 
 namespace vz::ui {
@@ -149,11 +150,58 @@ public:
     void ToggleUndo(bool) {}
     void SetLevelTitleString(const std::string&) {}
 
+    // --- Budget read-outs, pieces left, unlock, submission and upload panels -----------------------
+    // "Budget: $12,500", or the unlimited text for 0 and less.
+    void SetBudget(int amount);
+    void SetBudgetVisble(bool value);
+    // "$ 1,234" of money spent, red with the over-budget panel once above a limited budget.
+    void UpdateBudgetSpent(int amount);
+    void DisplayNoMorePieces(const std::string& pieceName);
+    void DisplayNoMoreMoney();
+    // The badge of the brush's tool-bar button shows budget - amount; a budget of 0 hides it.
+    void ShowResourceLimit(BrushType brushType, int amount, int budget);
+    void ShowResourceLimit() {}
+    void HideResourceLimit(BrushType brushType);
+    void ShowNewMaterialPanel(const std::string& materialName, ui::UiSpritePtr icon, const std::string& materialDescription,
+                              const std::string& strenghText, const std::string& lengthText, const std::string& costText);
+    void CloseNewMaterialPanel();
+    // Shows the panel with a turning preview copy of the vehicle template (none for the empty one).
+    void ShowNewVehiclePanel(const std::string& vehicleName, const Prefab& vehicleTemplate,
+                             const std::string& vehicleDescription);
+    void CloseNewVehiclePanel();
+    void ToggleJumpLevelPanel();
+    void UnlockShowStress();
+    void CloseExplainStressPanel();
+    void UnlockToggleGrid();
+    void CloseExplainGridPanel();
+    void ShowTutorialCompletePanel();
+    void CloseTutorialCompletePanel();
+    void ShowWorkshopSubmissionPanel();
+    void CancelWorkshopSubmission();
+    void WorkshopSubmissionFailed();
+    void WorkshopSubmissionSucceeded();
+    void ToggleWorkshopCannotSubmit(bool value);
+    void OpenWorkshopPanel();
+    void SetSandboxSwitchButtonInteractable(bool value);
+    void WaterBodyCreated();
+    void ShowPleaseWaitPanel(bool value);
+    void ToggleSteamOnlyPanel(bool value);
+    void ToggleExpoPanel(bool value);
+    void ToggleCompetitionEndPanel(bool value);
+    void SubmitCompetitionEntry(const std::string& contactInfo);
+    void ShowUploadingBox();
+    void UploadPNGProgress(float v);
+    void HideUploadingBox();
+    void ToggleOptionsPanel(bool value);
+    void ShowPistonRatePanelWithText(const std::string& text);
+    void HidePistonRatePanel();
+    void TogglePiecesRemovedPanel(bool value);
+    void ShowHelp();
+    void ShowLimitedResourceUsedPanelString(const std::string&) {}
+    void AddUndoAndClearTools() {}
+    void ShowFeedbackPanel() {}
+
     // --- Operations the tool bar, panels and result screens fill in ----------------------------------
-    void WorkshopSubmissionFailed() {}
-    void WorkshopSubmissionSucceeded() {}
-    void WaterBodyCreated() {}
-    void UploadPNGProgress(float) {}
     void KelvaTwitchUpdateStreamerStats(int) {}
     void KelvaTwitchEnabled() {}
 

@@ -30,6 +30,8 @@
 #include "ui/hud/ResultPanelsBuilder.h"
 #include "ui/hud/ToolBarBuilder.h"
 #include "ui/hud/ToolWheelBuilder.h"
+#include "ui/hud/UnlockPanelsBuilder.h"
+#include "ui/hud/HudUnlockPanels.h"
 #include "ui/hud/TouchSpeedController.h"
 #include "ui/widgets/OutlineButton.h"
 #include "ui/widgets/TooltipComponent.h"
@@ -364,8 +366,10 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
     hud.quickAccessWheel = hud.quickWheel->gameObject();
     hud.radialMenu = ToolWheelBuilder::BuildRadialMenu(root, &hud);
     // The radial menu opens around the button that asks for it.
-    hud.radialMenuButton = Button(root, "RadialMenuButton", "Tools", 0.0f, 0.0f, 100.0f, false, 40.0f);
-    RectTransform::Of(hud.radialMenuButton.get())->Place({1.0f, 0.0f}, {1.0f, 0.0f}, {-10.0f, 10.0f}, {100.0f, 40.0f});
+    // On the bottom bar, so it hides with it.
+    RectTransform* bar = hud.bottomBar ? RectTransform::Of(hud.bottomBar.get()) : root;
+    hud.radialMenuButton = Button(bar, "RadialMenuButton", "Tools", 0.0f, 0.0f, 100.0f, false, 40.0f);
+    RectTransform::Of(hud.radialMenuButton.get())->Place({1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {100.0f, 40.0f});
     hud::OnClickDo(hud.radialMenuButton, hud, [](DesktopUIManager& h) {
         if (RadialMenuManager* menu = h.radialMenu.get()) menu->Toggle();
     });
@@ -379,6 +383,8 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
     hud.secondaryTouchIndicator = touch->gameObject();
     hud.secondaryTouchIndicator->SetActive(false);
     hud.newVehicleInstance = nullptr;  // made when a new vehicle is shown
+    UnlockPanelsBuilder::Build(hud);
+    hud.gameObject()->AddComponent<HudUnlockPanels>();
 }
 
 void Bind(DesktopUIManager& hud) {

@@ -149,4 +149,36 @@ void UIManager::SetClipboardFlipVerticalEnabled(bool value) {
     if (instance) instance->SetClipboardFlipVerticalEnabled(value);
 }
 
+void UIManager::SetBudgetVisble(bool value) {
+    if (instance) instance->SetBudgetVisble(value);
+}
+
+void UIManager::DisplayNoMoreMoney() {
+    if (instance) instance->DisplayNoMoreMoney();
+}
+
+void UIManager::DisplayNoMorePieces(const std::string& pieceName) {
+    if (instance) instance->DisplayNoMorePieces(pieceName);
+}
+
+void UIManager::UpdateBudgetSpent(int amount) {
+    if (instance) instance->UpdateBudgetSpent(amount);
+}
+
+void UIManager::SetBudget(int amount) {
+    if (instance) instance->SetBudget(amount);
+}
+
+void UIManager::ShowResourceLimit(BrushType brush, int amount, int budget) {
+    if (instance) instance->ShowResourceLimit(brush, amount, budget);
+}
+
+void UIManager::HideResourceLimit(BrushType brush) {
+    if (instance) instance->HideResourceLimit(brush);
+}
+
+void UIManager::ShowTutorialCompletePanel() {
+    if (instance) instance->ShowTutorialCompletePanel();
+}
+
 }  // namespace vz::game

@@ -41,19 +41,19 @@ public:
     void ResetDrawingTools();
     void AddDrawingTool(BrushType brush);
     void ButtonPressed(GameObject* go, BrushType brush);
-    void SetBudgetVisble(bool) {}
+    void SetBudgetVisble(bool value);
     void SetLevelDescriptionTitle(const std::string& text) { levelDescriptionTitle = text; }
     void SetLevelDescriptionBudget(const std::string& text) { levelDescriptionBudget = text; }
     void SetLevelDescriptionMaterials(const std::string& text) { levelDescriptionMaterials = text; }
     void ManualSelectSegment();
     void DisplayErrorBoxWithText(const std::string&) {}
-    void DisplayNoMoreMoney() {}
-    void DisplayNoMorePieces(const std::string&) {}
-    void UpdateBudgetSpent(int) {}
-    void SetBudget(int) {}
+    void DisplayNoMoreMoney();
+    void DisplayNoMorePieces(const std::string& pieceName);
+    void UpdateBudgetSpent(int amount);
+    void SetBudget(int amount);
     void ResetToRoad();
-    void ShowResourceLimit(BrushType, int, int) {}
-    void HideResourceLimit(BrushType) {}
+    void ShowResourceLimit(BrushType brush, int amount, int budget);
+    void HideResourceLimit(BrushType brush);
     void ShowInfoWithText(const std::string&, float, float, bool, bool, int) {}
     void HideInfoBox() {}
     void ShowInfoBox() {}
@@ -75,7 +75,7 @@ public:
     void ShowLeftInfoWithText(const std::string&, float, float, bool, bool, int) {}
     void EnabledInfoBoxSwallow(bool) {}
     void ShowSwipeGesturesPanel(bool) {}
-    void ShowTutorialCompletePanel() {}
+    void ShowTutorialCompletePanel();
     void ToggleSelectionPanel(bool value);
     void ToggleSelectionCopyCut(bool value);
     void ToggleSelectionCut(bool value);

@@ -375,7 +375,7 @@ OptionsMobileUIController* OptionsPanelBuilder::BuildTouch(RectTransform* parent
     RectTransform* rows = RectTransform::Create("Rows", w);
     rows->Stretch(20.0f, 80.0f, 20.0f, 70.0f);
 
-    c->autoDrawToggle = ToggleRow(rows, 0, "Auto-draw", [h](bool v) { if (h) h->AutoDrawToggleChanged(v); }, false);
+    c->autoDrawToggle = ToggleRow(rows, 0, "Autodraw", [h](bool v) { if (h) h->AutoDrawToggleChanged(v); });
     c->autoTriangleToggle =
         ToggleRow(rows, 1, "Auto-triangulate", [h](bool v) { if (h) h->AutoTriangleToggleChanged(v); }, false);
     Text* cap = nullptr;
