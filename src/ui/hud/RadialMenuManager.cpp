@@ -196,9 +196,7 @@ void RadialMenuManager::PerformToolAction(RadialToolType type) {
         case Tool::Hydraulic: h->SelectPiston(); break;
         case Tool::Cable: h->SelectRope(); break;
         case Tool::Undooo: h->ToolUndo(); break;
-        case Tool::Clear:
-            if (GameObject* confirm = h->confirmClearPanel.get()) confirm->SetActive(true);
-            break;
+        case Tool::Clear: h->ShowClearConfirmPanel(); break;
         default: break;
     }
 }

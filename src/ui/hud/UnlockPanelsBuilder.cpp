@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/HudControls.h"
 #include "ui/hud/HudLayout.h"
 
 namespace vz::game {

@@ -2,7 +2,7 @@
 
 #include "core/SettingsManager.h"
 #include "core/StaticStrings.h"
-#include "engine/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/bus/Messenger.h"
 #include "engine/physics/Rigidbody2D.h"
