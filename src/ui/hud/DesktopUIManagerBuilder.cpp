@@ -116,10 +116,13 @@ void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
     RectTransform* brt = RectTransform::Of(budget);
     ui::Text* budgetLabel = Label(brt, Term("Budget") + ": $0", "BudgetLabel", 15);
     TopLeft(budgetLabel->rectTransform(), 628.0f, 6.0f, 96.0f, 22.0f);
+    // Large budgets and long translations shrink to the slot instead of running into Undo.
+    budgetLabel->SetResizeTextForBestFit(true, 9, 15);
     hud.budgetLabel = budgetLabel->gameObject();
     ui::Text* balance = Label(brt, "$ 0", "BalanceLabel", 15);
     balance->SetColor(hud.greenTextColor);
     TopLeft(balance->rectTransform(), 628.0f, 28.0f, 96.0f, 22.0f);
+    balance->SetResizeTextForBestFit(true, 9, 15);
     hud.balanceLabel = balance->gameObject();
 
     GameObject* undo = Group(rt, "TopBarUndoGroup");
