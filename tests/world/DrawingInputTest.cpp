@@ -13,6 +13,7 @@
 #include "engine/time/MainLoop.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "levels/LevelParametersScript.h"
 #include "online/ReplayManagerUI.h"
 #include "pieces/PistonSliderComponent.h"
@@ -408,6 +409,18 @@ TEST_F(DrawingTools, ATracerFillHoldsTheInput) {
     w->lockForFillTracing = false;
     Frames(1);
     EXPECT_TRUE(w->movingAchorActivated);
+}
+
+TEST_F(DrawingTools, APressOverTheInterfaceIsTheInterfaces) {
+    WorldBehaviourScript* w = world();
+    Anchor({0, 0}, true);
+    ui::EventSystem::Current().SetSelectedGameObject(GameObject::Create("focused field"));
+    Press({0, 0});
+    EXPECT_FALSE(w->drawing);
+    Release({0, 0});
+    ui::EventSystem::Current().SetSelectedGameObject(nullptr);
+    Press({0, 0});
+    EXPECT_TRUE(w->drawing);
 }
 
 }  // namespace

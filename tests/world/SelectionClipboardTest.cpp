@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/MainLoop.h"
 #include "pieces/SuspensionBehaviourScript.h"
+#include "world/BridgeBudget.h"
 #include "world/ClipboardItem.h"
 #include "world/ClipboardManager.h"
 
@@ -279,6 +280,29 @@ TEST_F(Selection, PastingEndsWithTheGhostUnlessATutorialRuns) {
     EXPECT_FALSE(w->pasting);
     EXPECT_FALSE(w->Clipboard()->DoesClipboardContainStuff());
     EXPECT_FALSE(input->clipboardPanel);
+}
+
+TEST_F(Selection, APasteStopsWhereTheMoneyRunsOut) {
+    WorldBehaviourScript* w = world();
+    BuildTruss();
+    Frames(1);
+    // Money for one more wood piece of the truss's length, not two (the limit allows 50 % over the budget).
+    const int32_t limit = w->budgetSpent + WorldBehaviourScript::GetCostFor(Brush::BrushSegment, 1.5f);
+    w->SetBudgetAvailable(limit * 2 / 3);
+    ASSERT_GE(BridgeBudget::Limit(w->budgetAvailable), static_cast<float>(limit - 2));
+    w->SelectObject(s01);
+    w->SelectObject(s12);
+    w->CopySelectedObjects(true);
+    w->Clipboard()->SetContainerPosition({8, 3});
+    feedback->boxes.clear();
+    vz::LogCapture cap;
+    w->CreateFromClipboard();
+    Frames(1);
+    EXPECT_EQ(w->_segments.size(), 3u);
+    EXPECT_EQ(feedback->boxes, std::vector<std::string>{"Out of money!"});
+    EXPECT_TRUE(cap.Contains(LogLevel::Info, "Not creating BrushSegment of length "));
+    // The anchor only the refused piece needed does not stay.
+    EXPECT_EQ(w->_anchors.size(), 1u + 2u);
 }
 
 }  // namespace
