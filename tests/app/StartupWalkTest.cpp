@@ -6,12 +6,14 @@
 #include "AppRun.h"
 #include "VirtualDisplay.h"
 #include "core/StaticStrings.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levels/LevelManager.h"
+#include "pieces/BaseConnectingPiece.h"
 #include "progress/BridgeSaveCodec.h"
 #include "progress/UserProgressContainer.h"
 #include "support/TempDir.h"
@@ -41,32 +43,47 @@ protected:
         ASSERT_TRUE(FileSystem::WriteFileAtomic(data.path() / "progress.bytes",
                                                 game::BridgeSaveCodec::Encode(record.GETJsonRepresentation())));
     }
-    // Skips the logo with a key, chooses Campaign on the menu and taps the marked cube on the map,
-    // with mouse clicks or with a finger.
-    std::string WalkScript(bool touch) const {
-        auto press = [touch](int frame, int x, int y) {
-            if (touch)
-                return std::to_string(frame) + " touchdown 1 " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-                       std::to_string(frame + 2) + " touchup 1 " + std::to_string(x) + " " + std::to_string(y) + "\n";
-            return std::to_string(frame) + " mousemove " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-                   std::to_string(frame + 1) + " mousedown 0\n" + std::to_string(frame + 2) + " mouseup 0\n";
+    // Skips the logo with a key, chooses Campaign on the menu, taps the marked cube on the map,
+    // dismisses the level's description, draws a road from the left anchor and starts the run, with
+    // the mouse or with a finger.
+    static std::string WalkScript(bool touch) {
+        auto at = [](int frame, const char* what, int x, int y) {
+            return std::to_string(frame) + " " + what + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
         };
-        return "5 keydown Space\n6 keyup Space\n" + press(60, 184, 518) + press(100, 325, 315);
+        auto stroke = [&](int frame, int x0, int x1, int y) {
+            std::string s = touch ? at(frame, "touchdown 1", x0, y) : at(frame, "mousemove", x0, y) +
+                                                                          std::to_string(frame + 1) + " mousedown 0\n";
+            for (int i = 1; i <= 3; ++i) s += at(frame + 1 + 2 * i, touch ? "touchmove 1" : "mousemove", x0 + (x1 - x0) * i / 3, y);
+            s += touch ? at(frame + 9, "touchup 1", x1, y) : std::to_string(frame + 9) + " mouseup 0\n";
+            return s;
+        };
+        auto key = [](int frame, const char* name) {
+            return std::to_string(frame) + " keydown " + name + "\n" + std::to_string(frame + 1) + " keyup " + name + "\n";
+        };
+        return key(5, "Space") + stroke(60, 184, 184, 518) + stroke(100, 325, 325, 315) + key(150, "Escape") +
+               stroke(170, 383, 511, 370) + key(200, "Space");
     }
+    // The scenes loaded, then "run with N pieces" for each run started in the last world scene.
     std::vector<std::string> Walk(bool touch, bool window) {
         std::vector<std::string> scenes;
-        SceneManager::AddSceneLoadedListener([&scenes](Scene* scene, LoadSceneMode) {
+        std::vector<std::string> runs;
+        SceneManager::AddSceneLoadedListener([&scenes, &runs](Scene* scene, LoadSceneMode) {
             if (!scene) return;
             std::string name = scene->name();
             if (name == LevelManager::kWorldScene) {
                 const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
                 name += "[" + (level ? level->levelName : std::string("none")) + "]";
+                runs.clear();
+                Messenger::AddListener(game::StaticStrings::Start, [&runs] {
+                    runs.push_back("run with " + std::to_string(FindObjectsOfType<game::BaseConnectingPiece>(false).size()) +
+                                   " pieces");
+                });
             }
             scenes.push_back(name);
         });
         const auto script = data.path() / "walk.txt";
         testing::WriteFile(script, WalkScript(touch));
-        std::vector<std::string> args{"--frames", "180", "--data-dir", data.str(), "--input", script.string()};
+        std::vector<std::string> args{"--frames", "230", "--data-dir", data.str(), "--input", script.string()};
         if (!window) {
             NoDisplay noDisplay;
             args.insert(args.begin(), "--headless");
@@ -76,7 +93,15 @@ protected:
             if (display.display().empty()) return {"no Xvfb"};
             EXPECT_EQ(RunApp(args), 0);
         }
+        scenes.insert(scenes.end(), runs.begin(), runs.end());
         return scenes;
+    }
+    // The level the settings remember as the last one played.
+    std::string LastPlayedLevel() const {
+        if (!PlayerPrefs::Open(data.path() / "prefs.db")) return "no store";
+        std::string name = PlayerPrefs::GetString("SettingsLastPlayedLevel", "");
+        PlayerPrefs::Close();
+        return name;
     }
 
     testing::TempDir data;
@@ -85,11 +110,12 @@ protected:
 // A level scene is loaded inside its world scene's build, so it is in first.
 const std::vector<std::string> kToTheFirstLevel = {
     "Logo", "Splash", "Intro_001", "AdditiveGameWorld[Intro_001]", "LevelSelect", "Easy_001",
-    "AdditiveGameWorld[Easy_001]"};
+    "AdditiveGameWorld[Easy_001]", "run with 1 pieces"};
 
 TEST_F(StartupWalk, FromTheLogoThroughTheMenuAndTheMapIntoTheFirstLevelByMouseAndByTouch) {
     PrepareReturningPlayer();
     EXPECT_EQ(Walk(false, false), kToTheFirstLevel);
+    EXPECT_EQ(LastPlayedLevel(), "Easy_001");
     EXPECT_EQ(Walk(true, false), kToTheFirstLevel);
 }
 
