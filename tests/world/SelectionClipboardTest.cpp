@@ -305,5 +305,36 @@ TEST_F(Selection, APasteStopsWhereTheMoneyRunsOut) {
     EXPECT_EQ(w->_anchors.size(), 1u + 2u);
 }
 
+TEST_F(Selection, TheSelectToolDragsARectangleAndTheGhostFollowsThePointer) {
+    WorldBehaviourScript* w = world();
+    BuildTruss();
+    w->deleteBoxGameObject = GameObject::Create("box");
+    w->deleteBoxGameObject->SetActive(false);
+    w->GUIBrushSelect();
+    // Starting beside the top anchor picks it, and still the release selects the area.
+    Press({0.9f, 1.1f});
+    EXPECT_TRUE(w->drawingStartedWithDelete);
+    EXPECT_TRUE(w->deleteBoxGameObject->activeSelf());
+    DragTo({-0.5f, -0.5f});
+    const Vector3 scale = w->deleteBoxGameObject->transform()->localScale();
+    EXPECT_NEAR(scale.x, -1.4f, 1e-4f);
+    EXPECT_NEAR(scale.y, 1.6f, 1e-4f);
+    Release({-0.5f, -0.5f});
+    EXPECT_FALSE(w->deleteBoxGameObject->activeSelf());
+    EXPECT_TRUE(w->IsObjectSelected(a1));
+    EXPECT_TRUE(w->IsObjectSelected(s01));
+    EXPECT_FALSE(w->IsObjectSelected(s12));
+
+    w->CopySelectedObjects(true);
+    ASSERT_TRUE(w->pasting);
+    const Vector2 container = w->Clipboard()->GetContainerPosition();
+    Press({5, 5});
+    DragTo({6, 5.5f});
+    // The ghost moves with the pointer, on the grid.
+    EXPECT_EQ(w->Clipboard()->GetContainerPosition(), (container + Vector2{1.0f, 0.5f}));
+    Release({6, 5.5f});
+    EXPECT_TRUE(w->pasting);
+}
+
 }  // namespace
 }  // namespace vz::game::testing
