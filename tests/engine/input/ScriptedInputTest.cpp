@@ -178,3 +178,27 @@ TEST_F(ScriptedInput, ScriptFileAndWindowEventsGiveTheGameTheSameFrames) {
 
 }  // namespace
 }  // namespace vz
+
+namespace vz {
+namespace {
+
+// A scripted finger is a finger to the game and, like a touch screen's, a pointer made up from a
+// touch to the interface; the mouse's own finger 0 is not made from it.
+TEST_F(ScriptedInput, AScriptedFingerAlsoMovesAndPressesThePointerAsFromATouch) {
+    InputSystem::Instance().SetScript(InputScript::Parse("1 touchdown 4 100 200\n2 touchmove 4 130 200\n3 touchup 4 130 200\n"));
+    auto* recorder = NewRecorder();
+    MainLoop::Instance().Run([] { return 1.0 / 60.0; }, 3);
+    ASSERT_EQ(recorder->frames.size(), 3u);
+    EXPECT_NE(recorder->frames[0].find("m0DH"), std::string::npos) << recorder->frames[0];
+    EXPECT_NE(recorder->frames[0].find("mouse(100,200)"), std::string::npos);
+    EXPECT_NE(recorder->frames[1].find("mouse(130,200)"), std::string::npos);
+    EXPECT_NE(recorder->frames[2].find("m0U"), std::string::npos) << recorder->frames[2];
+    for (const std::string& f : recorder->frames) {
+        EXPECT_EQ(f.find("touch0("), f.find("touch"));  // one finger only: the scripted one
+        EXPECT_EQ(f.find("touch1("), std::string::npos) << f;
+    }
+    EXPECT_TRUE(Input::mouseFromTouch());
+}
+
+}  // namespace
+}  // namespace vz

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -349,6 +350,47 @@ TEST_F(LevelSelectTest, TheDragSurfacePansTheCameraWithinTheMap) {
     e.delta = {-100000.0f, 0.0f};
     swipey->Drag(e);
     EXPECT_FLOAT_EQ(CameraPosition().x, 330.0f);
+}
+
+TEST_F(LevelSelectTest, TheInfoBoxShowsOnlyWhileTheCameraRestsAndNamesTheLevelInEnglishOnly) {
+    progress->Complete("Easy_002", State::UnderBudget);
+    SettingsManager* settings = SettingsManager::Instance();
+    Open();
+    const LevelManager::Level level = map->cubes[1]->level;
+    map->canShowInfo = false;
+    map->ShowLevelInfoForLevel(level, CubeTop(level.levelName));
+    EXPECT_FALSE(Shown(map->levelInfoPanel));
+    map->canShowInfo = true;
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        settings->language = language;
+        map->ShowLevelInfoForLevel(level, CubeTop(level.levelName));
+        EXPECT_TRUE(Shown(map->levelInfoPanel));
+        EXPECT_EQ(Text(map->levelInfoTitle), "1-2");
+        EXPECT_EQ(Text(map->levelInfoDescription), std::string(language) == "English" ? level.displayName : "");
+        EXPECT_TRUE(Shown(map->levelInfoIconCompleted));
+        EXPECT_TRUE(Shown(map->levelInfoIconCompletedUnderBudget));
+        EXPECT_FALSE(Shown(map->levelInfoIconCompletedNoBreak));
+    }
+    settings->language = "English";
+    map->HideLevelInfo();
+    EXPECT_FALSE(Shown(map->levelInfoPanel));
+}
+
+TEST_F(LevelSelectTest, TheTutorialPanelFiresItsAdvertHookWhenItOpensAndReplaysTheFirstLesson) {
+    Open();
+    LogCapture log;
+    map->ToggleTutorialPanel(true);
+    EXPECT_TRUE(Shown(map->tutorialPanel));
+    EXPECT_TRUE(log.Contains("AD ShowPause"));
+    log.Clear();
+    map->ToggleTutorialPanel(false);
+    EXPECT_FALSE(Shown(map->tutorialPanel));
+    EXPECT_FALSE(log.Contains("AD"));
+    progress->Complete("Tutorial_01", State::Normal);
+    map->ReplayTutorial();
+    Frames(1);
+    EXPECT_EQ(entered, std::vector<std::string>{"Tutorial_01"});
 }
 
 }  // namespace
