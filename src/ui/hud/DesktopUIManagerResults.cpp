@@ -27,6 +27,7 @@
 #include "ui/hud/LevelCompleteStarsPanel.h"
 #include "ui/hud/LiveStressIndicator.h"
 #include "ui/hud/OptionsDropdownButton.h"
+#include "ui/menus/LevelSelectManager.h"
 
 namespace vz::game {
 namespace {
@@ -71,18 +72,10 @@ std::string DesktopUIManager::FormatFootprint(float metres) {
     return Format::G7(truncated) + "m";
 }
 
+// The world map's own page order; the tutorial, the sandbox and the other levels have no page.
 int DesktopUIManager::WorldIndexForCategory(LevelManager::LevelCategory category) {
-    switch (category) {
-        case Category::Alpine: return 0;
-        case Category::Desert: return 1;
-        case Category::Snow: return 2;
-        case Category::Ancient: return 3;
-        case Category::Funland: return 4;
-        case Category::Zen: return 5;
-        case Category::Tropical: return 6;
-        case Category::Area51: return 7;
-        default: return -1;
-    }
+    if (category == Category::Tutorial || category == Category::Other || category == Category::Sandbox) return -1;
+    return LevelSelectManager::IndexForLevelCategory(category);
 }
 
 // --- The win ----------------------------------------------------------------------------------------------
