@@ -181,4 +181,50 @@ void UIManager::ShowTutorialCompletePanel() {
     if (instance) instance->ShowTutorialCompletePanel();
 }
 
+// --- Info boxes and the level description -------------------------------------------------------
+
+void UIManager::SetLevelDescriptionTitle(const std::string& text) {
+    levelDescriptionTitle = text;
+    if (instance) instance->SetLevelDescriptionTitle(text);
+}
+
+void UIManager::SetLevelDescriptionBudget(const std::string& text) {
+    levelDescriptionBudget = text;
+    if (instance) instance->SetLevelDescriptionBudget(text);
+}
+
+void UIManager::SetLevelDescriptionMaterials(const std::string& text) {
+    levelDescriptionMaterials = text;
+    if (instance) instance->SetLevelDescriptionMaterials(text);
+}
+
+void UIManager::DisplayErrorBoxWithText(const std::string& text) {
+    if (instance) instance->DisplayErrorBoxWithText(text, true, 2);
+}
+
+void UIManager::ShowInfoWithText(const std::string& text, float x, float y, bool playSound, bool autoHide, int delay) {
+    if (instance) instance->ShowInfoWithText(text, {x, y}, playSound, autoHide, delay);
+}
+
+void UIManager::HideInfoBox() {
+    if (instance) instance->HideInfoBox();
+}
+
+void UIManager::ShowInfoBox() {
+    if (instance) instance->ShowInfoBox();
+}
+
+void UIManager::ShowLeftInfoWithText(const std::string& text, float x, float y, bool playSound, bool autoHide,
+                                     int delay) {
+    if (instance) instance->ShowLeftInfoWithText(text, {x, y}, playSound, autoHide, delay);
+}
+
+void UIManager::EnabledInfoBoxSwallow(bool value) {
+    if (instance) instance->EnabledInfoBoxSwallow(value);
+}
+
+void UIManager::ShowSwipeGesturesPanel(bool value) {
+    if (instance) instance->ShowSwipeGesturesPanel(value);
+}
+
 }  // namespace vz::game

@@ -42,11 +42,13 @@ public:
     void AddDrawingTool(BrushType brush);
     void ButtonPressed(GameObject* go, BrushType brush);
     void SetBudgetVisble(bool value);
-    void SetLevelDescriptionTitle(const std::string& text) { levelDescriptionTitle = text; }
-    void SetLevelDescriptionBudget(const std::string& text) { levelDescriptionBudget = text; }
-    void SetLevelDescriptionMaterials(const std::string& text) { levelDescriptionMaterials = text; }
+    // Kept here too (the world's tests read them) and shown on the HUD's description.
+    void SetLevelDescriptionTitle(const std::string& text);
+    void SetLevelDescriptionBudget(const std::string& text);
+    void SetLevelDescriptionMaterials(const std::string& text);
     void ManualSelectSegment();
-    void DisplayErrorBoxWithText(const std::string&) {}
+    // Hides itself after 2 seconds.
+    void DisplayErrorBoxWithText(const std::string& text);
     void DisplayNoMoreMoney();
     void DisplayNoMorePieces(const std::string& pieceName);
     void UpdateBudgetSpent(int amount);
@@ -54,9 +56,9 @@ public:
     void ResetToRoad();
     void ShowResourceLimit(BrushType brush, int amount, int budget);
     void HideResourceLimit(BrushType brush);
-    void ShowInfoWithText(const std::string&, float, float, bool, bool, int) {}
-    void HideInfoBox() {}
-    void ShowInfoBox() {}
+    void ShowInfoWithText(const std::string& text, float x, float y, bool playSound, bool autoHide, int delay);
+    void HideInfoBox();
+    void ShowInfoBox();
     void TogglePulseAnimationOnStopButton(bool enabled);
     void TogglePulseAnimationOnStartButton(bool enabled);
     void HighlightTools(bool animate);
@@ -64,7 +66,6 @@ public:
     void SetBrushState(BrushType brush, bool enabled);
 
     // --- Tutorial steps: the pointer arrow, tool states, info boxes and side-panel buttons ---------
-    // The info boxes fill theirs in on the HUD; until then they do nothing.
     using ToolType = WorldBehaviourScript::ToolType;
     using SidePanelToolType = WorldBehaviourScript::SidePanelToolType;
     void HighlightToolType(ToolType toolType, bool activated, bool pointUp);
@@ -72,9 +73,9 @@ public:
     void HidePointerArrow();
     void TogglePulseAnimationOnRetryButton(bool enabled);
     void SetToolState(ToolType toolType, bool enabled);
-    void ShowLeftInfoWithText(const std::string&, float, float, bool, bool, int) {}
-    void EnabledInfoBoxSwallow(bool) {}
-    void ShowSwipeGesturesPanel(bool) {}
+    void ShowLeftInfoWithText(const std::string& text, float x, float y, bool playSound, bool autoHide, int delay);
+    void EnabledInfoBoxSwallow(bool value);
+    void ShowSwipeGesturesPanel(bool value);
     void ShowTutorialCompletePanel();
     void ToggleSelectionPanel(bool value);
     void ToggleSelectionCopyCut(bool value);

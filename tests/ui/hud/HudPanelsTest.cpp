@@ -17,6 +17,7 @@
 #include "ui/hud/MoveDeleteReminderPanel.h"
 #include "ui/hud/NotificationBox.h"
 #include "ui/hud/ResultsFixture.h"
+#include "ui/hud/UIManager.h"
 
 namespace vz::game::testing {
 namespace {
@@ -266,6 +267,27 @@ TEST_F(HudPanels, SevenQuickClicksOpenTheSolutionsPanel) {
     hud->SolutionEmbedded();
     EXPECT_EQ(world.calls, (std::vector<std::string>{"ForceLoadWorkshopSolution"}));
     EXPECT_FALSE(Active(hud->solutionsPanel));
+}
+
+TEST_F(HudPanels, TheFacadeReachesTheBoxesAndTheDescription) {
+    auto* facade = GameObject::Create("Facade")->AddComponent<UIManager>();
+    facade->SetLevelDescriptionTitle("Easy 1");
+    facade->SetLevelDescriptionMaterials("Road");
+    EXPECT_EQ(TextOf(hud->descriptionTitle), "Easy 1");
+    EXPECT_EQ(TextOf(hud->descriptionMaterials), "<#dddddd>T:Materials:</color> Road");
+    EXPECT_EQ(facade->levelDescriptionTitle, "Easy 1");
+    facade->ShowLeftInfoWithText("Tap a joint", 0.0f, 0.0f, false, false, 0);
+    facade->EnabledInfoBoxSwallow(true);
+    EXPECT_EQ(InfoText(hud->infoPanelLeft), "Tap a joint");
+    EXPECT_TRUE(Active(hud->infoPanelSwallow));
+    facade->HideInfoBox();
+    // The world's error texts hide after two seconds.
+    facade->DisplayErrorBoxWithText("Too far");
+    EXPECT_EQ(InfoText(hud->infoPanel), "Too far");
+    Seconds(2.1);
+    EXPECT_FALSE(Active(hud->infoPanel));
+    facade->ShowSwipeGesturesPanel(true);
+    EXPECT_TRUE(Active(hud->swipeGesturesPanel));
 }
 
 TEST_F(HudPanels, CameraPresetButtonsAskTheWorld) {
