@@ -423,5 +423,26 @@ TEST_F(DrawingTools, APressOverTheInterfaceIsTheInterfaces) {
     EXPECT_TRUE(w->drawing);
 }
 
+TEST_F(DrawingTools, TheMoveToolOnAnArcPicksItWithoutAMoveAndThatTouchNeitherDrawsNorPans) {
+    WorldBehaviourScript* w = world();
+    GameObject* a = Anchor({-3, 0}, true);
+    GameObject* b = Anchor({3, 0}, true);
+    GameObject* arc = Connect(a, b, Brush::BrushSuspension);
+    Frames(2);
+    const Vector2 at = arc->transform()->position().xy();
+    const int steps = Undo()->undoCount;
+    const Vector3 camera0 = camera->transform()->position();
+    w->GUIBrushMove();
+    Press(at);
+    EXPECT_EQ(w->selectedAnchor.get(), arc);
+    EXPECT_FALSE(w->drawingStartedWithMove);
+    EXPECT_FALSE(w->drawing);
+    DragTo(at + Vector2{2, 1});
+    EXPECT_EQ(camera->transform()->position(), camera0);
+    Release(at + Vector2{2, 1});
+    EXPECT_EQ(Undo()->undoCount, steps);
+    EXPECT_FALSE(w->selectedAnchor);
+}
+
 }  // namespace
 }  // namespace vz::game::testing
