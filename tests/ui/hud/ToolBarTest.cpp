@@ -383,6 +383,17 @@ TEST_F(ToolBarTest, TheFacadeForwardsTheToolBarAndTutorialCalls) {
     }
     facade->ToggleSelectionPanel(true);
     EXPECT_TRUE(Active(hud->selectionPanel));
+
+    // The tutorial's info boxes.
+    facade->ShowInfoWithText("Welcome", 0, 0, false, false, 0);
+    EXPECT_TRUE(Active(hud->infoPanel));
+    facade->EnabledInfoBoxSwallow(true);
+    EXPECT_TRUE(Active(hud->infoPanelSwallow));
+    facade->EnabledInfoBoxSwallow(false);
+    facade->HideInfoBox();
+    EXPECT_FALSE(Active(hud->infoPanelSwallow));
+    facade->ShowLeftInfoWithText("Left", 0, 0, false, false, 0);
+    EXPECT_TRUE(Active(hud->infoPanelLeft));
 }
 
 // --- Pointer arrow -----------------------------------------------------------------------------------------
