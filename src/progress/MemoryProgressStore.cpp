@@ -30,6 +30,12 @@ void MemoryProgressStore::SetHasPlayedSandboxBefore() {
     needsSaving_ = true;
 }
 
+void MemoryProgressStore::IncreaseWinCount() {
+    if (!HasRecord()) return;
+    ++record_->winsCount;
+    needsSaving_ = true;
+}
+
 void MemoryProgressStore::SetUserProgressContainer(std::optional<UserProgressContainer> record) {
     record_ = std::move(record);
 }

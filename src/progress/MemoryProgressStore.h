@@ -18,6 +18,7 @@ public:
     void SetLevelCompleted(std::string_view levelName, CompletionState state) override;
     bool HasPlayedSandboxBefore() override;
     void SetHasPlayedSandboxBefore() override;
+    void IncreaseWinCount() override;
 
     // The record, or nullptr when none is held.
     UserProgressContainer* GetUserProgressContainer() { return record_ ? &*record_ : nullptr; }

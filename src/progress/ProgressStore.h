@@ -7,7 +7,7 @@
 namespace vz::game {
 
 // What the level catalogue and the settings ask of the progress store: completion states by level
-// name and the sandbox-played flag. The game's store answers through this surface; until it does, a
+// name, the win count and the sandbox-played flag. The game's store answers through this surface; until it does, a
 // record kept in memory answers (MemoryProgressStore). Tests put a recording store in its place.
 class ProgressStore {
 public:
@@ -21,6 +21,8 @@ public:
     virtual void SetLevelCompleted(std::string_view levelName, CompletionState state) = 0;
     virtual bool HasPlayedSandboxBefore() = 0;
     virtual void SetHasPlayedSandboxBefore() = 0;
+    // One more won run of a campaign level, kept with the record.
+    virtual void IncreaseWinCount() = 0;
 
     // The store in use: the one last installed, else the built-in memory store.
     static ProgressStore& Current();

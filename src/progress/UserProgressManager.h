@@ -68,7 +68,7 @@ public:
     bool HasLevelBeenCompletedUnderBudget(std::string_view levelName);
     void SetLevelCompleted(std::string_view levelName, CompletionState state) override;
     // Logs "Bling" and counts a win; marks, so the count is not lost with the run.
-    void IncreaseWinCount();
+    void IncreaseWinCount() override;
     int32_t GetCurrentWorldIndex();
     void SetCurrentWorldIndex(int32_t index);
     void SetLastVersionRated(int32_t version);

@@ -87,6 +87,15 @@ public:
     // The tracer's tangents button is highlighted while a trace is drawn.
     virtual void LineTracerStartDrawing();
 
+    // --- Run results (defaults in BridgeFeedbackRun.cpp) ----------------------------------------------
+    // The level-complete panel after a won run: the completion state to show, whether statistics
+    // may be sent, the money spent and the check value the statistics report carries.
+    virtual void ShowLevelComplete(WorldBehaviourScript::CompletionState state, bool submitStatistics, int32_t spent,
+                                   int32_t checkValue);
+    virtual void ShowWorkshopSubmissionPanel();
+    // The sandbox's switch back to the level creator, shown again when a run stops.
+    virtual void ShowSandboxSwitchButton(bool show);
+
 private:
     Handle<WorldBehaviourScript> world_;
     // The fill length when the scene has no slider.

@@ -55,11 +55,6 @@ constexpr float kAnchorZ = -11.0f;
 // Anchors and pieces of the main-menu level are drawn flatter.
 constexpr Vector3 kIntroScale{1.0f, 1.0f, 0.4f};
 constexpr int32_t kLiveStressFrames = 5;
-constexpr const char* kStartRoutine = "StartSimulationWithDelay";
-constexpr const char* kStopRecordingRoutine = "StopRecordingAfterWin";
-
-// The level's event run-time, when the world has one.
-NodeEventManager* EventRunTime() { return NodeEventManager::For(nullptr); }
 
 void Append(std::vector<GameObject*>& out, const std::vector<Handle<GameObject>>& list) {
     for (const auto& h : list)
@@ -185,19 +180,6 @@ LevelManager::LevelCategory WorldBehaviourScript::CategoryForSandboxTheme(Static
 }
 
 void WorldBehaviourScript::LevelFailedCallback() { simulationState = SimulationState::Fail; }
-
-void WorldBehaviourScript::AllEventsComplete() {
-    if (simulationState == SimulationState::Unknown) simulationState = SimulationState::Win;
-    if (!simulating || simulationState == SimulationState::Fail || runJudged_) return;
-    runJudged_ = true;
-    Messenger::Broadcast(StaticStrings::LevelWon);
-    StartCoroutine(kStopRecordingRoutine, StopRecordingAfterWin());
-}
-
-Routine WorldBehaviourScript::StopRecordingAfterWin() {
-    co_await Wait::Seconds(1.0);
-    Messenger::Broadcast(StaticStrings::StopRecording);
-}
 
 // --- Bridge graph --------------------------------------------------------------------------------
 
@@ -568,73 +550,6 @@ void WorldBehaviourScript::PrepareForEditing() {
         }
 }
 
-void WorldBehaviourScript::StartSimulation() {
-    maxStress = -1.0f;
-    Time::SetTimeScale(1.0f);
-    simulationState = SimulationState::Unknown;
-    Messenger::Broadcast(StaticStrings::PrepareForSimulation);
-    PrepareForSimulation();
-    if (NodeEventManager* runTime = EventRunTime()) runTime->PrepareForSimulation();
-    if (simulating) {
-        Log::Info("already simulating!");
-        return;
-    }
-    AnimateCameraToSimulationMode(cameraChangeDuration);
-    simulating = true;
-    runJudged_ = false;
-    LinesCanvasManager::Instance()->LineTracerSetVisibilityForSimulation(false);
-    StopCoroutine(kStopRecordingRoutine);
-    StartCoroutine(kStartRoutine, StartSimulationWithDelay());
-    if (stressShowing) EnableStressColors(true);
-    Messenger::Broadcast(StaticStrings::Start);
-    Messenger::Broadcast(StaticStrings::TransitionToSimulationMusic);
-}
-
-Routine WorldBehaviourScript::StartSimulationWithDelay() {
-    co_await Wait::Seconds(cameraChangeDuration);
-    drawBridgePhases.Clear();
-    for (GameObject* go : GetAllSimulationObjects(true, true)) {
-        BaseGamePiece* piece = PieceOf(go);
-        if (!piece) continue;
-        if (auto* anchor = dynamic_cast<AnchorBehaviourScript*>(piece)) anchor->SetRightMargin(static_cast<float>(worldBoundRight - 12));
-        piece->StartSimulation();
-    }
-    if (savedTimeScale == 0.0f) savedTimeScale = 1.0f;
-    Time::SetTimeScale(savedTimeScale);
-    if (NodeEventManager* runTime = EventRunTime()) runTime->StartEventQueue();
-}
-
-void WorldBehaviourScript::StopSimulation(bool resetPositions, bool saveCameraValues) {
-    // A stop within the camera move must not let the pieces start afterwards.
-    StopCoroutine(kStartRoutine);
-    StopCoroutine(kStopRecordingRoutine);
-    Time::SetTimeScale(1.0f);
-    // The next run opens on the view the player last had, presets included.
-    if (Camera* camera = Camera::main(); camera && saveCameraValues) {
-        const Vector3 pos = camera->transform()->position();
-        const Vector3 rot = camera->transform()->eulerAngles();
-        SaveSimulationCameraValues(pos.x, pos.y, pos.z, rot.x, rot.y, rot.z, camera->orthographicSize());
-    }
-    if (resetPositions) AnimateCameraToEditingMode(false, cameraChangeDuration);
-    std::vector<GameObject*> order = GetAllSimulationObjects(true, false);
-    for (GameObject* go : order)
-        if (BaseGamePiece* piece = PieceOf(go)) piece->StopSimulation();
-    if (resetPositions)
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
-            if (BaseGamePiece* piece = PieceOf(*it)) piece->ResetPosition();
-    EnableStressColors(false);
-    for (auto it = _brokenPieces.rbegin(); it != _brokenPieces.rend(); ++it)
-        if (GameObject* go = it->get()) Destroy(go);
-    _brokenPieces.clear();
-    if (NodeEventManager* runTime = EventRunTime()) runTime->Reset();
-    simulating = false;
-    pickupsCollected = 0;
-    for (PickupColliderScript* pickup : FindObjectsOfType<PickupColliderScript>(true)) pickup->gameObject()->SetActive(true);
-    Messenger::Broadcast(StaticStrings::StopRecording);
-    Messenger::Broadcast(StaticStrings::Stop);
-    Messenger::Broadcast(StaticStrings::TransitionToConstructionMusic);
-}
-
 void WorldBehaviourScript::SetHighestStress(float value) {
     // Reports come from inside a physics step; the first one of a step replaces the last step's.
     if (Time::inFixedTimeStep() && stressStepTime_ != Time::fixedTimeAsDouble()) {
@@ -659,48 +574,7 @@ void WorldBehaviourScript::LateUpdate() {
     if (simulating) UIManager::Instance()->SetHighestStress(liveStressGaugeValue_);
 }
 
-void WorldBehaviourScript::JointWasBroken(GameObject* go, float force) {
-    if (force > maxStress) maxStress = force;
-    auto* piece = go ? go->GetComponent<BaseConnectingPiece>() : nullptr;
-    if (!piece) {
-        Log::Warning("A broken joint was reported without its piece");
-        Messenger::Broadcast(StaticStrings::JointBroken);
-        return;
-    }
-    GameObject* from = piece->simulationAnchorA.get();
-    GameObject* to = piece->simulationAnchorB.get();
-    bool measuresCurrent = piece->objectType == Type::Rope || piece->objectType == Type::CableStrong;
-    float length = measuresCurrent ? piece->GetCurrentLength() : piece->startingDistance;
-    // Drawn even without debris, so the random sequence of a run does not depend on the templates.
-    float first = length * static_cast<float>(Random::Range(200, 500)) * 0.001f;
-    std::string_view debris = PieceTemplates::BrokenTemplateNameForType(piece->objectType);
-    // A rope shown in its verlet look snaps on screen by itself and leaves no halves.
-    auto* rope = dynamic_cast<BaseRopePiece*>(piece);
-    bool snapsItself = rope && rope->IsUsingVerlet();
-    if (from && to && !snapsItself && TemplateRegistry::Has(debris)) {
-        // One half hangs from each end, the first from A toward B, the other from B with the rest.
-        struct Half {
-            GameObject* from;
-            GameObject* to;
-            float length;
-        };
-        for (const Half& h : {Half{from, to, first}, Half{to, from, length - first}}) {
-            Vector3 at = h.from->transform()->position();
-            GameObject* half = TemplateRegistry::Instantiate(debris, at, Quaternion::identity(), GetUserGroup()->transform());
-            if (!half) continue;
-            _brokenPieces.emplace_back(half);
-            if (auto* script = half->GetComponent<BrokenPieceScript>()) script->AttachBetween(h.from, h.to, h.length);
-        }
-    }
-    Messenger::Broadcast(StaticStrings::JointBroken);
-}
-
 bool WorldBehaviourScript::CanUseVerlet() const { return BaseRopePiece::VerletBudgetAllows(); }
-
-void WorldBehaviourScript::RoadJointBreakAtAnchor(GameObject* /*anchorGo*/, float force) {
-    if (force > maxStress) maxStress = force;
-    Messenger::Broadcast(StaticStrings::JointBroken);
-}
 
 void WorldBehaviourScript::EnableStressColors(bool value) {
     for (GameObject* go : GetAllConnectingObjects())

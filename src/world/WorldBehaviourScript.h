@@ -654,8 +654,6 @@ public:
     void ExitingWorld();
     // The orthographic size and position that show the whole level on a W x H screen.
     static void FrameWholeLevel(int32_t worldBoundRight, float screenWidth, float screenHeight, float& size, Vector3& position);
-    void WillTakeGIFSnapshot() {}
-    void HasTakenGIFSnapshot() {}
     void KelvaTwitchEnabled() {}
     void KelvaTwitchDisabled() {}
     void KelvaTwitchNeedsPushStreamer() { m_kelvaTwitchNeedsPush = true; }
@@ -669,6 +667,56 @@ public:
     void OnDestroy() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+
+    // --- Run control, judging and level swap (WorldBehaviourScriptRun.cpp, WorldBehaviourScriptSwap.cpp)
+
+    using CompletionState = LevelManager::CompletionState;
+    // A piece that broke during the run: its object id and object type, in the order they broke.
+    struct BrokenPieceEntry {
+        int32_t id = 0;
+        int32_t objectType = 0;
+    };
+
+    // A start is refused, in this order: the tutorial forbids running, the audience level, a preload
+    // of the next level under way, the camera still moving.
+    bool CanStartSimulation() const;
+    // The start/stop control: drawing and pasting end; nothing more while the camera moves.
+    void GUIStartStop();
+    // Before the save or load panel opens: a run ends without keeping its camera.
+    void StopSimulationIfNeeded();
+    // A new speed: resumes a paused run at it, else applies at once, also while building.
+    void SetTimeScale(float value);
+    // Pauses or resumes a run; nothing while no run is under way. Announced every time.
+    void SetPause(bool value);
+    // Answers the time scale afterwards (0 when now paused).
+    float TogglePause();
+    // The engine's time scale only, for level hooks.
+    void UpdateTimeScale(float value);
+    bool IsPaused() const { return paused; }
+    std::string GetSimulationStateString() const;
+    // Flips the stress colours and the setting; a tutorial keeps them as they are.
+    bool ToggleStress();
+    // Around a GIF frame capture the stress colours are hidden, then shown again.
+    void WillTakeGIFSnapshot();
+    void HasTakenGIFSnapshot();
+    // A crossing boat tumbles and breaks every piece it overlaps.
+    void ShipEntersAt(Vector2 origin, Vector2 size);
+    // The completion state shown after the last judged run; none while no run of this level was won.
+    std::optional<CompletionState> LastCompletionState() const { return lastCompletion_; }
+    // Whether any joint broke during the current (or last) run, whatever force it reported.
+    bool AnyJointBrokeThisRun() const { return jointBrokeThisRun_; }
+    const std::vector<BrokenPieceEntry>& BrokenPiecesThisRun() const { return brokenPieceLog_; }
+
+    // After a won campaign run: the next catalogue level is loaded hidden beside this one.
+    void PreloadNextLevel();
+    // Slides the preloaded level in and the shown one out; nothing while the preload runs.
+    void ExecuteLevelSwap();
+    // Forgets the preloaded next level (replay, stop of a run).
+    void DestroyUpcomingLevelGroup();
+    // How far the two levels slide: the old layout's right edge to the new layout's left edge, plus 4.
+    float GetCurrentLayoutWorldWidth() const;
+    void AnimateOldLevelOut(float sceneWidth, float duration);
+    void AnimateNewLevelIn(float sceneWidth, float duration);
 
     // --- State -------------------------------------------------------------------------------------
 
@@ -856,6 +904,17 @@ private:
     // whichever of the controller and the pieces runs first.
     double stressStepTime_ = -1.0;
     bool runJudged_ = false;
+
+    // Run control and swap state (WorldBehaviourScriptRun.cpp, WorldBehaviourScriptSwap.cpp).
+    Routine ResetEventQueueRoutine();
+    Routine SlideLevelRoutine(std::vector<Handle<GameObject>> parts, Vector3 from, Vector3 to, float duration, bool out);
+    Routine SecondLevelTransitionMessage();
+    void FinishSlideOut();
+    void FinishSlideIn();
+    bool jointBrokeThisRun_ = false;
+    std::vector<BrokenPieceEntry> brokenPieceLog_;
+    std::optional<CompletionState> lastCompletion_;
+    int32_t slidesRunning_ = 0;
 };
 
 }  // namespace vz::game

@@ -31,6 +31,7 @@ public:
     }
     bool HasPlayedSandboxBefore() override { return playedSandbox; }
     void SetHasPlayedSandboxBefore() override { playedSandbox = true; }
+    void IncreaseWinCount() override { ++wins; }
 
     void Complete(const std::string& levelName, CompletionState state) { states[levelName] = static_cast<int>(state); }
     void Forget(const std::string& levelName) { states.erase(levelName); }
@@ -38,6 +39,7 @@ public:
     std::map<std::string, int> states;
     std::vector<std::pair<std::string, CompletionState>> recorded;
     int questions = 0;
+    int wins = 0;
     bool playedSandbox = false;
 };
 

@@ -69,7 +69,7 @@ TEST_F(VehicleRunEndToEnd, CarReachesItsFlagAndTheRunIsJudgedOnce) {
 
     // A stop puts the level back; the next run is judged afresh.
     world->StopSimulation();
-    Frames(30);
+    Frames(60);  // past the camera's move back, which refuses starts
     EXPECT_FALSE(flag->hit);
     EXPECT_FALSE(car->HasCompleted());
     world->StartSimulation();

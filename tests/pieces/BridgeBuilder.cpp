@@ -24,7 +24,14 @@ Bridge BuildBridge(const BridgePlan& plan) {
     return bridge;
 }
 
+void WaitForCameraAtRest() {
+    WorldBehaviourScript* world = WorldBehaviourScript::Instance();
+    for (int i = 0; i < 120 && world->IsCameraAnimating(); ++i) MainLoop::Instance().Frame(1.0 / 60.0);
+}
+
 void StartRun(int extraFrames) {
+    // A start is refused while the camera still moves from the last stop: wait it out, as a player would.
+    WaitForCameraAtRest();
     WorldBehaviourScript::Instance()->StartSimulation();
     // The camera's move time plus one frame for the delayed start to resume.
     int frames = static_cast<int>(WorldBehaviourScript::cameraChangeDuration * 60.0f) + 2 + extraFrames;

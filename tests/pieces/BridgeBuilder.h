@@ -40,7 +40,11 @@ struct Bridge {
 // refuses is left null. The pieces' start-up set-up runs with the first frame.
 Bridge BuildBridge(const BridgePlan& plan);
 
-// Runs whole frames of 1/60 s until the world controller has started every element.
+// Runs frames of 1/60 s until the camera's last move (and its 0.8 s block on starts) is over.
+void WaitForCameraAtRest();
+
+// Starts a run as the start button would, once the camera has come to rest, and runs whole frames
+// of 1/60 s until the world controller has started every element.
 void StartRun(int extraFrames = 0);
 
 // An empty engine, the piece templates, a fresh physics world and a seeded random stream.

@@ -163,6 +163,7 @@ TEST_F(RoadDeck, ARunGivesTheDeckItsBodiesAndHingesAndTheStopTakesThemAway) {
         const Vector2 builtPosition = Plane(road);
         const Vector3 builtScale = road->transform()->localScale();
         // Up to the frame the run starts in, before any physics step moves the new bodies.
+        WaitForCameraAtRest();
         world()->StartSimulation();
         for (int i = 0; i < 60 && !road->isSimulating; ++i) Frames(1);
         ASSERT_TRUE(road->isSimulating);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "pieces/BrokenPieceScript.h"
+
 #include <vector>
 
 #include "DistancePiecesFixture.h"
@@ -8,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "pieces/BaseRopePiece.h"
+#include "pieces/BrokenPieceScript.h"
 #include "pieces/CableStrongBehaviourScript.h"
 #include "pieces/RopeBehaviourScript.h"
 #include "pieces/VRope.h"
@@ -20,6 +23,13 @@ using Brush = WorldBehaviourScript::BrushType;
 class RopeVerletModeTest : public DistancePiecesTest {
 protected:
     static BaseRopePiece* Rope(BaseConnectingPiece* piece) { return dynamic_cast<BaseRopePiece*>(piece); }
+    // The meshes of the sagging chain's sticks that still show.
+    static int ShownChainMeshes(BaseRopePiece* rope) {
+        int shown = 0;
+        for (const auto& stick : rope->GetVerletRope()->sticks)
+            if (stick) shown += static_cast<int>(stick->GetComponentsInChildren<MeshRenderer>(false).size());
+        return shown;
+    }
     static bool StraightMeshShown(BaseConnectingPiece* piece) {
         return piece->meshObject->GetComponent<MeshRenderer>()->enabled();
     }
@@ -110,7 +120,7 @@ TEST_F(RopeVerletModeTest, VerletRopeReplacesTheStraightMeshDuringARun) {
     EXPECT_EQ(verlet->transform()->childCount(), 0);
 }
 
-TEST_F(RopeVerletModeTest, SnapInVerletModeIsReportedLikeAnyBreakWithoutDebris) {
+TEST_F(RopeVerletModeTest, SnapInVerletModeIsReportedLikeAnyBreakWithItsDebris) {
     for (Brush brush : {Brush::BrushRope, Brush::BrushCableStrong}) {
         SCOPED_TRACE(static_cast<int>(brush));
         Bridge b = HangInVerletMode(brush);
@@ -119,6 +129,7 @@ TEST_F(RopeVerletModeTest, SnapInVerletModeIsReportedLikeAnyBreakWithoutDebris) 
         int breaks = 0;
         Messenger::AddListener(StaticStrings::JointBroken, [&] { ++breaks; });
         StartRun();
+        EXPECT_GT(ShownChainMeshes(rope), 0);
         Body(b.anchor(1))->WakeUp();
         StepForce::On(Body(b.anchor(1)), [](int step) { return Vector2{0.0f, -10.0f * static_cast<float>(step)}; });
         for (int i = 0; i < 400 && !rope->isBroken; ++i) Steps(1);
@@ -129,7 +140,12 @@ TEST_F(RopeVerletModeTest, SnapInVerletModeIsReportedLikeAnyBreakWithoutDebris) 
         EXPECT_EQ(breaks, 1);
         EXPECT_EQ(Joint(rope), nullptr);
         EXPECT_TRUE(rope->GetVerletRope()->broken);
-        EXPECT_TRUE(world()->_brokenPieces.empty());
+        // The same two halves as any piece; the snapped chain itself no longer shows.
+        int halves = 0;
+        for (const auto& debris : world()->_brokenPieces)
+            if (debris && debris->GetComponent<BrokenPieceScript>()) ++halves;
+        EXPECT_EQ(halves, 2);
+        EXPECT_EQ(ShownChainMeshes(rope), 0);
         // A forced break afterwards reports nothing more.
         rope->ForceBreak();
         EXPECT_EQ(breaks, 1);

@@ -159,8 +159,16 @@ TEST_F(Runs, ElementsStartInOrderAfterTheCameraMoveAndAStopInBetweenStartsNothin
     for (const auto& a : b.anchors) EXPECT_EQ(a->gameObject()->GetComponent<Rigidbody2D>(), nullptr);
     EXPECT_EQ(Box2D().GetJointCount(), 0);
 
+    // While the camera moves a second start is refused silently; once it rests, a start during the
+    // run only says so and starts nothing twice.
+    WaitForCameraAtRest();
     LogCapture cap;
     world()->StartSimulation();
+    world()->StartSimulation();
+    EXPECT_FALSE(cap.Contains("already simulating!"));
+    Frames(20);
+    EXPECT_EQ(Box2D().GetJointCount(), 7);
+    WaitForCameraAtRest();
     world()->StartSimulation();
     EXPECT_TRUE(cap.Contains("already simulating!"));
     Frames(20);

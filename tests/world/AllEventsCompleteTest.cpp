@@ -45,8 +45,9 @@ TEST_F(AllEventsComplete, FirstReportOfARunWinsItAndStopsTheRecordingASecondLate
     world->AllEventsComplete();
     EXPECT_EQ(won.size(), 1u);
 
-    // The next run is judged afresh.
+    // The next run, once the camera is back, is judged afresh.
     world->StopSimulation();
+    Run(1.0);
     world->StartSimulation();
     world->AllEventsComplete();
     EXPECT_EQ(won.size(), 2u);
@@ -65,6 +66,7 @@ TEST_F(AllEventsComplete, FailedOrStoppedRunIsNotWon) {
 
     // A stop within the second after a win brings no late "StopRecording" of the old run.
     world->StopSimulation();
+    Run(1.0);
     world->StartSimulation();
     world->AllEventsComplete();
     stopped.clear();

@@ -1,5 +1,7 @@
 #include "engine/physics/Joint2D.h"
 
+#include <cmath>
+
 #include <typeinfo>
 
 #include "engine/Log.h"
@@ -82,7 +84,11 @@ float Joint2D::reactionTorque() const { return GetReactionTorque(Time::fixedDelt
 
 Vector2 Joint2D::GetReactionForce(float timeStep) const {
     if (!state_->joint || !(timeStep > 0.0f)) return {};
+    // A joint whose two bodies cannot move carries nothing; the solver may leave it NaN.
+    if (state_->joint->GetBodyA()->GetType() != b2_dynamicBody && state_->joint->GetBodyB()->GetType() != b2_dynamicBody)
+        return {};
     b2Vec2 f = state_->joint->GetReactionForce(1.0f / timeStep);
+    if (!std::isfinite(f.x) || !std::isfinite(f.y)) return {};
     return state_->ownIsA ? Vector2{-f.x, -f.y} : detail::FromB2(f);
 }
 

@@ -1,8 +1,6 @@
 #include "ui/hud/WorldControllerLink.h"
 
 #include "core/SettingsManager.h"
-#include "core/StaticStrings.h"
-#include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "tutorial/VuzazevOverlay.h"
@@ -51,47 +49,24 @@ bool WorldControllerLink::IsResourceAvailable(BrushType brush) const {
 
 bool WorldControllerLink::CanStartSimulation() const {
     const WorldBehaviourScript* world = World();
-    return world && !world->cameraAnimating && LevelName() != "kelvatwitch";
+    return world && world->CanStartSimulation();
 }
 
 void WorldControllerLink::StartSimulation() {
-    WorldBehaviourScript* world = World();
-    if (!world || !CanStartSimulation()) return;
-    world->paused = false;
-    world->StartSimulation();
+    if (WorldBehaviourScript* world = World()) world->StartSimulation();
 }
 
 void WorldControllerLink::StopSimulation(bool resetPositions, bool saveCameraValues) {
-    WorldBehaviourScript* world = World();
-    if (!world) return;
-    world->paused = false;
-    world->StopSimulation(resetPositions, saveCameraValues);
-}
-
-void WorldControllerLink::SetPause(bool value) {
-    WorldBehaviourScript* world = World();
-    if (!world || !world->simulating) return;
-    if (value && !world->paused) {
-        world->timeScale = Time::timeScale();
-        Time::SetTimeScale(0.0f);
-    } else if (!value && world->paused) {
-        Time::SetTimeScale(world->timeScale);
-    }
-    world->paused = value;
-    Messenger::Broadcast(value ? StaticStrings::Pause : StaticStrings::Unpause);
+    if (WorldBehaviourScript* world = World()) world->StopSimulation(resetPositions, saveCameraValues);
 }
 
 float WorldControllerLink::TogglePause() {
-    SetPause(!IsPaused());
-    return Time::timeScale();
+    WorldBehaviourScript* world = World();
+    return world ? world->TogglePause() : Time::timeScale();
 }
 
 void WorldControllerLink::SetTimeScale(float value) {
-    WorldBehaviourScript* world = World();
-    if (!world) return;
-    world->timeScale = value;
-    if (world->paused) SetPause(false);
-    else Time::SetTimeScale(value);
+    if (WorldBehaviourScript* world = World()) world->SetTimeScale(value);
 }
 
 bool WorldControllerLink::ToggleGrid() {
@@ -100,18 +75,8 @@ bool WorldControllerLink::ToggleGrid() {
 }
 
 bool WorldControllerLink::ToggleStress() {
-    SettingsManager* settings = SettingsManager::Instance();
     WorldBehaviourScript* world = World();
-    const bool current = world ? world->stressShowing : settings->showStress == 1;
-    if (IsTutorial()) return current;
-    const bool value = !current;
-    if (world) {
-        world->stressShowing = value;
-        if (world->simulating) world->EnableStressColors(value);
-    }
-    settings->showStress = value ? 1 : 0;
-    settings->SaveChanges();
-    return value;
+    return world ? world->ToggleStress() : SettingsManager::Instance()->showStress == 1;
 }
 
 void WorldControllerLink::InterruptDrawing() {

@@ -6,10 +6,8 @@
 namespace vz::game {
 
 // The HUD's view of the real game: the scene's world controller, the level catalogue, the overlay
-// host. Where the world controller does not yet run a rule the HUD needs (pausing, the run's time
-// scale, the stress switch), the link applies it to the controller's
-// own state with the controller's rules; without a world controller every command does nothing and
-// every query answers "idle".
+// host. Run control, speed, pause and the stress switch are the controller's own. Without a world
+// controller every command does nothing and every query answers "idle".
 class WorldControllerLink : public HudWorld {
 public:
     bool IsSimulating() const override;
