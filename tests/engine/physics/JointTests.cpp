@@ -52,6 +52,29 @@ TEST_F(JointTest, RigidDistanceJointCarriesTheHangingMass) {
     EXPECT_NEAR(mass->position().y, -1.5f, 0.01f);
 }
 
+TEST_F(JointTest, AJointBetweenBodiesThatCannotMoveCarriesNothing) {
+    // Both static, both kinematic, and one of each: every joint kind reports a force of exactly 0.
+    const RigidbodyType2D kinds[][2] = {{RigidbodyType2D::Static, RigidbodyType2D::Static},
+                                       {RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic},
+                                       {RigidbodyType2D::Static, RigidbodyType2D::Kinematic}};
+    for (const auto& pair : kinds) {
+        MainLoop::ResetEngine();
+        PhysicsWorld::Reset();
+        Rigidbody2D* a = MakeBody<CircleCollider2D>("a", {0.0f, 0.0f}, pair[0]);
+        Rigidbody2D* b = MakeBody<CircleCollider2D>("b", {0.0f, -1.5f}, pair[1]);
+        auto* distance = a->gameObject()->AddComponent<DistanceJoint2D>();
+        distance->SetConnectedBody(b);
+        auto* hinge = b->gameObject()->AddComponent<HingeJoint2D>();
+        hinge->SetConnectedBody(a);
+        Steps(5);
+        for (Joint2D* joint : std::initializer_list<Joint2D*>{distance, hinge}) {
+            const Vector2 f = joint->reactionForce();
+            EXPECT_EQ(f.x, 0.0f);
+            EXPECT_EQ(f.y, 0.0f);
+        }
+    }
+}
+
 TEST_F(JointTest, MaxDistanceOnlyIsSlackWhileShorter) {
     struct Case {
         bool maxOnly;
