@@ -188,8 +188,15 @@ void WorldBehaviourScript::PreloadComplete(bool firstLoad) {
     std::vector<GameObject*> levels = ActiveLevelObjects();
     for (GameObject* go : levels)
         if (go != oldLevelGroup.get()) currentLevelGroup = go;
-    if (currentLevelGroup && currentLevelGroup == oldLevelGroup) Log::Error("Couldn't find new level group");
     if (levels.empty() && !currentLevelGroup) Log::Error("Couldn't find level group");
+    if (!firstLoad && currentLevelGroup && currentLevelGroup == oldLevelGroup) {
+        // Nothing new came in: the shown level must not be hidden as if it were the next one.
+        Log::Error("Couldn't find new level group");
+        nextLevelPreloaded = false;
+        preloadHappened = false;
+        oldLevelGroup = nullptr;
+        return;
+    }
     if (GameObject* level = currentLevelGroup.get()) level->SetActive(firstLoad);
     if (firstLoad) ActivateLevel(true);
     Log::Info("Preload finished");

@@ -519,7 +519,10 @@ TEST_F(LevelResourcesTest, AWonLevelPreloadsTheNextBesideIt) {
     // A scene level is loaded additively and reported once it is in.
     world->nextLevelPreloaded = false;
     bool built = false;
-    SceneManager::RegisterScene("Medium_004", [&built](Scene&) { built = true; });
+    SceneManager::RegisterScene("Medium_004", [&built](Scene&) {
+        built = true;
+        GameObject::Create("Medium_004")->SetTag("Level");
+    });
     levels->LoadLevelById(levels->IdForLevelName("12mLowBudgetDump"));
     LevelLoader::Instance()->LoadNextLevel();
     EXPECT_FALSE(world->nextLevelPreloaded);
