@@ -105,6 +105,7 @@ bool WorldBehaviourScript::CanStartSimulation() const {
 
 void WorldBehaviourScript::GUIStartStop() {
     InterruptDrawing();
+    InterruptPasting(false);
     if (cameraAnimating) return;
     if (simulating)
         StopSimulation(true, true);
@@ -124,6 +125,7 @@ void WorldBehaviourScript::StartSimulation() {
         return;
     }
     InterruptDrawing();
+    InterruptPasting(false);
     DeselectAllObjects();
     maxStress = -1.0f;
     jointBrokeThisRun_ = false;
