@@ -60,6 +60,10 @@ void WorldControllerLink::StopSimulation(bool resetPositions, bool saveCameraVal
     if (WorldBehaviourScript* world = World()) world->StopSimulation(resetPositions, saveCameraValues);
 }
 
+void WorldControllerLink::SetPause(bool value) {
+    if (WorldBehaviourScript* world = World()) world->SetPause(value);
+}
+
 float WorldControllerLink::TogglePause() {
     WorldBehaviourScript* world = World();
     return world ? world->TogglePause() : Time::timeScale();
