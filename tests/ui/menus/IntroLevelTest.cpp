@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/GameObject.h"
 #include "levels/LevelParametersScript.h"
 #include "levels/VehicleBaseBehaviourScript.h"
@@ -36,12 +38,32 @@ TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelWhoseCarCrossesTheStoredBrid
     EXPECT_EQ(parameters->playModeCameraSize, IntroLevelScene::kCameraSize);
     EXPECT_EQ(FindObjectsOfType<BaseConnectingPiece>(false).size(), 15u);
     EXPECT_TRUE(WorldBehaviourScript::Instance()->simulating);
-    // The car drives over the bridge to the far side.
-    auto* car = FindObjectOfType<VehicleBaseBehaviourScript>(false);
-    ASSERT_TRUE(car && car->_vehicleChassis);
-    Frames(800);
-    EXPECT_GT(car->_vehicleChassis->transform()->position().x, 9.0f);
-    EXPECT_GT(car->_vehicleChassis->transform()->position().y, -0.5f) << "on the deck, not in the water";
+    // The car drives over the bridge to the far side; the demonstration is never judged, it starts
+    // over with a new car at the start, again and again.
+    auto chassisAt = [] {
+        auto* car = FindObjectOfType<VehicleBaseBehaviourScript>(false);
+        return car && car->_vehicleChassis ? std::optional<Vector3>(car->_vehicleChassis->transform()->position())
+                                           : std::nullopt;
+    };
+    ASSERT_TRUE(chassisAt());
+    const float startX = chassisAt()->x;
+    int crossings = 0;
+    bool across = false;
+    for (int i = 0; i < 2400 && crossings < 2; ++i) {
+        Frames(1);
+        const std::optional<Vector3> at = chassisAt();
+        if (!at) continue;
+        if (!across && at->x > 9.0f) {
+            across = true;
+            ++crossings;
+            EXPECT_GT(at->y, -0.5f) << "on the deck, not in the water";
+        } else if (across && at->x < startX + 1.0f) {
+            across = false;
+        }
+    }
+    EXPECT_EQ(crossings, 2);
+    EXPECT_EQ(WorldBehaviourScript::Instance()->simulationState, WorldBehaviourScript::SimulationState::Win);
+    EXPECT_FALSE(WorldBehaviourScript::Instance()->LastCompletionState());
 }
 
 }  // namespace
