@@ -107,7 +107,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"213FlipFlop", N, Js, "Flip Flop", kTbd},
     {"Level_037", N, Sc, "Cross Jump", ""},
     {"Level_035", N, Sc, "Steel Arch Bridge", "$30,000 - Surfer Van"},
-    {"DoubleDangle", N, Js, "Double Dangle", ""},
+    {"DoubleDangle", N, Js, "Double Dangle", "$31,000 - Surfer Van & City Car"},
     {"Skipper", N, Js, "Skipper", ""},
     {"415UpsAndDowns", N, Js, "Ups & Downs", kTbd},
 
