@@ -16,6 +16,7 @@
 #include "tutorial/TutorialEventPulsateStart.h"
 #include "tutorial/TutorialEventPulsateStop.h"
 #include "tutorial/TutorialEventRestrictAnchorPositions.h"
+#include "tutorial/TutorialEventTutorialComplete.h"
 #include "tutorial/TutorialEventWaitForBrushSelection.h"
 #include "tutorial/TutorialEventWaitForConnectionBetweenAnchorPoints.h"
 #include "tutorial/TutorialEventWaitForMultiRoadConnectionBetweenAnchors.h"
@@ -77,6 +78,16 @@ void PickBrush(TutorialLessonBuilder& lesson, Brush brush) {
 // The suspension lesson's ropes: from each pylon to the two deck joints nearest it.
 const std::vector<Vector4> kHangers{{-1, 3, 2, 0}, {-1, 3, 4, 0}, {9, 3, 4, 0}, {9, 3, 6, 0}};
 
+// Only one piece of one material, between two points, shown in dashes; the step ends once it is built.
+void OnePiece(TutorialLessonBuilder& lesson, Vector4 piece, Brush brush, BaseGamePiece::ObjectType type) {
+    auto* only = lesson.Add<TutorialEventRestrictAnchorPositions>("Only this piece");
+    only->lineTexture = TutorialGuideLine::Dashes();
+    only->restrictType = true;
+    only->pieceType = type;
+    only->brushTypeRestriction = brush;
+    only->allowedConnections = {piece};
+}
+
 void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
     lesson.States(true);
     lesson.Info(term);
@@ -88,7 +99,7 @@ void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
 
 bool TutorialLessons::Has(std::string_view levelName) {
     return levelName == "Tutorial_01" || levelName == "Tutorial_02" || levelName == "Tutorial_03" ||
-           levelName == "Tutorial_04";
+           levelName == "Tutorial_04" || levelName == "Tutorial_07";
 }
 
 bool TutorialLessons::Build(std::string_view levelName, GameObject& level, TutorialManager& manager) {
@@ -96,6 +107,7 @@ bool TutorialLessons::Build(std::string_view levelName, GameObject& level, Tutor
     else if (levelName == "Tutorial_02") Wood(level, manager);
     else if (levelName == "Tutorial_03") TrussBridge(level, manager);
     else if (levelName == "Tutorial_04") SuspensionBridge(level, manager);
+    else if (levelName == "Tutorial_07") Jump(level, manager);
     else return false;
     return true;
 }
@@ -196,6 +208,23 @@ void TutorialLessons::SuspensionBridge(GameObject& level, TutorialManager& manag
     ropes->allowedConnections = kHangers;
     lesson.Step("Run");
     RunUntilWon(lesson, "T-11");
+}
+
+// A gap too wide for one piece: a single road up to an anchor above the bank makes a ramp, and the
+// run that jumps the gap ends the tutorial.
+void TutorialLessons::Jump(GameObject& level, TutorialManager& manager) {
+    TutorialLessonBuilder lesson(manager, true);
+    UnlockOnLoad<UnlockFeature>(level, Title::Ramp);
+    lesson.Step("Welcome");
+    lesson.States(false);
+    lesson.Info("T-27", true);
+    lesson.Step("Ramp");
+    lesson.Info("T-28");
+    OnePiece(lesson, {0, 0, 1.25f, 0.5f}, Brush::BrushRoad, BaseGamePiece::ObjectType::Road);
+    lesson.Step("Run");
+    UnlockInStep<UnlockFeature>(lesson, level, Title::TutorialFinished);
+    lesson.Add<TutorialEventTutorialComplete>("Tutorial complete");
+    RunUntilWon(lesson, "T-31");
 }
 
 }  // namespace vz::game

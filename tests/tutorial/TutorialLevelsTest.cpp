@@ -25,6 +25,7 @@
 #include "support/TempDir.h"
 #include "engine/time/MainLoop.h"
 #include "tutorial/TutorialEvent.h"
+#include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialEventBroadcastCallback.h"
 #include "tutorial/TutorialEventForceCreationType.h"
 #include "tutorial/TutorialEventInfoBox.h"
@@ -249,6 +250,21 @@ TEST_F(TutorialLevel, SuspensionDeckThenRopesFromThePylonsOnly) {
     EXPECT_TRUE(RunWins());
 }
 
+TEST_F(TutorialLevel, JumpRampWinsAndCompletesTheTutorial) {
+    Enter("Tutorial_07");
+    auto recorder = std::make_shared<testing::RecordingTutorialHud>();
+    manager->SetHud(recorder);
+    Play({
+        {A::Tap, {}, {}, Brush::BrushRoad, "Ramp"},
+        {A::Forbidden, {0, 0}, {2, 0}, Brush::BrushRoad, "Ramp"},
+        {A::DrawPiece, {0, 0}, {1.25f, 0.5f}, Brush::BrushRoad, "Run"},
+    });
+    EXPECT_TRUE(RunWins());
+    const std::vector<std::string>& calls = recorder->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialCompletePanel()"), calls.end());
+    EXPECT_EQ(completes, 1);
+}
+
 // Every lesson level, built as its scene builds it: one manager, every object its events name set,
 // undo left to the player wherever a step takes pieces back, and ten anchors where rope pairs are
 // made (none of the lessons so far pairs ropes itself).
@@ -256,7 +272,7 @@ TEST_F(TutorialLevel, LessonContentIsComplete) {
     std::vector<std::string> names;
     for (const LevelManager::Level& level : LevelManager::Instance()->GetLevels())
         if (TutorialLevelScenes::BuildsScene(level)) names.push_back(level.levelName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03", "Tutorial_04"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03", "Tutorial_04", "Tutorial_07"}));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         MainLoop::ResetEngine();
