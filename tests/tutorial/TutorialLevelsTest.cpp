@@ -138,7 +138,7 @@ protected:
             const Action& a = actions[i];
             SCOPED_TRACE(::testing::Message() << "action " << i << ", expecting step " << a.shows);
             switch (a.kind) {
-                case Action::Tap: Messenger::Broadcast(StaticStrings::InfoPanelClicked); break;
+                case Action::Tap: hud->InfoBoxSwallowClicked(); break;
                 case Action::Pick: PickBrush(a.brush); break;
                 case Action::DrawPiece:
                     Draw(a.from, a.to);
