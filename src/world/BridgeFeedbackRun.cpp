@@ -1,5 +1,5 @@
-// The default run-result feedback: the HUD's panels for a won run. The level-complete and workshop
-// panels belong to the results screens; until a HUD shows them the report goes to the log.
+// The default run-result feedback: the HUD's panels for a won run, with a log line either way (a
+// headless run without a HUD still reports how the level ended).
 #include "engine/Log.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/UIManager.h"
@@ -11,9 +11,16 @@ void BridgeFeedback::ShowLevelComplete(WorldBehaviourScript::CompletionState sta
                                        int32_t spent, int32_t checkValue) {
     Log::Info("Level complete: state {}, spent {}, statistics {} ({})", static_cast<int>(state), spent,
               submitStatistics ? "sent" : "not sent", checkValue);
+    if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) {
+        // The result screen reads the money spent the HUD shows.
+        hud->UpdateBudgetSpent(spent);
+        hud->ShowLevelComplete(state, submitStatistics, spent, checkValue);
+    }
 }
 
-void BridgeFeedback::ShowWorkshopSubmissionPanel() {}
+void BridgeFeedback::ShowWorkshopSubmissionPanel() {
+    if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) hud->ShowWorkshopSubmissionPanel();
+}
 
 void BridgeFeedback::ShowSandboxSwitchButton(bool show) {
     if (DesktopUIManager* hud = UIManager::Instance()->instance.get()) hud->ShowSandboxSwitchButton(show);
