@@ -7,22 +7,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/time/Tween.h"
-#include "ui/ScriptLocalization.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/widgets/OutlineButton.h"
 
 namespace vz::game::MenuWidgets {
 
 using ui::RectTransform;
 
-std::string Term(const char* term) {
-    std::string text = ScriptLocalization::Get(term);
-    return text.empty() ? std::string(term) : text;
-}
+std::string Term(const char* term) { return hud::Term(term); }
 
-RectTransform* TopLeft(RectTransform* rt, float x, float y, float w, float h) {
-    rt->Place({0.0f, 1.0f}, {0.0f, 1.0f}, {x, -y}, {w, h});
-    return rt;
-}
+RectTransform* TopLeft(RectTransform* rt, float x, float y, float w, float h) { return hud::TopLeft(rt, x, y, w, h); }
 
 RectTransform* At(RectTransform* rt, Vector2 anchor, float x, float y, float w, float h) {
     rt->Place(anchor, {0.5f, 0.5f}, {x, y}, {w, h});
@@ -30,12 +24,7 @@ RectTransform* At(RectTransform* rt, Vector2 anchor, float x, float y, float w, 
 }
 
 ui::Text* Label(RectTransform* parent, const std::string& text, const std::string& name, int size) {
-    ui::Text* t = ui::DefaultControls::CreateText(parent, text, name);
-    t->SetFontSize(size);
-    t->SetColor(Color::white());
-    t->SetRaycastTarget(false);
-    t->SetHorizontalOverflow(ui::Text::HorizontalWrap::Overflow);
-    return t;
+    return hud::Label(parent, text, name.c_str(), size);
 }
 
 GameObject* Button(RectTransform* parent, const std::string& name, const std::string& label, const Object* owner,
@@ -46,16 +35,7 @@ GameObject* Button(RectTransform* parent, const std::string& name, const std::st
 }
 
 GameObject* Panel(RectTransform* parent, const std::string& name, const std::string& title, float w, float h) {
-    ui::Image* panel = ui::DefaultControls::CreatePanel(parent, name);
-    panel->SetColor(kPanelColor);
-    panel->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {w, h});
-    if (!title.empty()) {
-        ui::Text* t = Label(panel->rectTransform(), title, "Title", 22);
-        t->SetAlignment(ui::TextAnchor::UpperCenter);
-        TopLeft(t->rectTransform(), 0.0f, 16.0f, w, 30.0f);
-    }
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
+    return hud::Panel(parent, name.c_str(), title, w, h);
 }
 
 GameObject* Cover(RectTransform* parent, const std::string& name) {

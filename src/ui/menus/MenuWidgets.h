@@ -15,11 +15,11 @@ class Text;
 
 namespace vz::game {
 
-// The small pieces the start-up scenes, the main menu and the world map are put together from, and
-// the fades they share.
+// The small pieces the start-up scenes, the main menu and the world map are put together from (the
+// HUD's own layout helpers where the two look alike), and the fades they share.
 namespace MenuWidgets {
 
-inline const Color kPanelColor{0.12f, 0.15f, 0.20f, 0.94f};
+inline const Color kPanelColor{0.14f, 0.17f, 0.22f, 0.97f};
 inline const Color kCoverColor{0.07f, 0.08f, 0.10f, 1.0f};
 
 // The term's text, or the term itself where the term list has none.
