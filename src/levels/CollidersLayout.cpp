@@ -18,7 +18,7 @@ void SetVerticalScale(GameObject* go, float y) {
 }  // namespace
 
 void CollidersLayout::SetHeight(float height) {
-    if (!noClickZone || !colliderZone) return;
+    // A zone that is not set is skipped, as the absolute form does; the other still follows.
     const float scale = std::fabs(height) + baseHeight;
     SetVerticalScale(noClickZone.get(), scale);
     SetVerticalScale(colliderZone.get(), scale);

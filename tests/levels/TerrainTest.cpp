@@ -157,6 +157,10 @@ TEST_F(Terrain, AbsoluteHeightIgnoresTheSignAndRelativeHeightUsesTheBase) {
     Colliders(a)->SetHeight(-1.0f);
     EXPECT_NEAR(ZoneScale(a), 1.0f + 4.98f, 1e-5f);
     EXPECT_NEAR(ColliderBottom(a), -7.9f, 1e-5f);
+    // Without its no-click zone the collider zone still follows the relative height.
+    Colliders(a)->noClickZone = nullptr;
+    Colliders(a)->SetHeight(2.0f);
+    EXPECT_NEAR(ZoneScale(a), 2.0f + 4.98f, 1e-5f);
 
     // A path with nothing below 100 stays as it is.
     auto* collider = Colliders(b)->terrainCollider->GetComponent<PolygonCollider2D>();
