@@ -268,6 +268,7 @@ void WorldBehaviourScript::ActivateLevel(bool firstLoad) {
 
     if (parameters->isIntro) {
         SetGrayscaleEnabled(false);
+        AnimateCameraToSimulationMode(0.0f);
         events->GenerateNodeSystemIfAbsent(currentLevelGroup.get());
         events->PrepareForSimulation();
         UIManager::Instance()->HideAllForTransition(false);
@@ -321,6 +322,7 @@ Routine WorldBehaviourScript::LoadIntroShit() {
     if (auto* water = FindObjectOfType<KelvaWaterShaderController>(false)) water->SetHeightValue(1.0f);
     co_await Wait::EndOfFrame();
     Messenger::Broadcast(StaticStrings::Start);
+    AnimateCameraToSimulationMode(0.0f);
     Time::SetTimeScale(1.0f);
     simulating = true;
     for (GameObject* go : GetAllSimulationObjects(true, true))

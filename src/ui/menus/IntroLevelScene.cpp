@@ -31,8 +31,6 @@ void IntroLevelScene::Build() {
         LevelLoader::SetLevelParametersFromLevelConfig(*config, level);
         if (auto* parameters = level ? level->GetComponentInChildren<LevelParametersScript>(true) : nullptr) {
             parameters->isIntro = true;
-            parameters->playModeCamera = {kCameraX, kCameraY, -30.0f};
-            parameters->playModeCameraSize = kCameraSize;
         }
     }
     MainMenuBuilder::Build();

@@ -35,7 +35,7 @@ TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelWhoseCarCrossesTheStoredBrid
     auto* parameters = FindObjectOfType<LevelParametersScript>(false);
     ASSERT_NE(parameters, nullptr);
     EXPECT_TRUE(parameters->isIntro);
-    EXPECT_EQ(parameters->playModeCameraSize, IntroLevelScene::kCameraSize);
+    EXPECT_EQ(WorldBehaviourScript::Instance()->cameraState, WorldBehaviourScript::CameraState::Simulating);
     EXPECT_EQ(FindObjectsOfType<BaseConnectingPiece>(false).size(), 15u);
     EXPECT_TRUE(WorldBehaviourScript::Instance()->simulating);
     // The car drives over the bridge to the far side; the demonstration is never judged, it starts
