@@ -59,6 +59,8 @@ bool TutorialOf(GameObject* level) {
 
 void WorldBehaviourScript::PreloadNextLevel() {
     if (!canPreload) return;
+    // The won level's tutorial step goes before the next level comes in.
+    if (TutorialManager* tutorial = tutorialManager.get()) tutorial->StopTutorial();
     LevelManager* levels = LevelManager::Instance();
     const LevelManager::Level* next = levels->GetNextLevel();
     if (!next) {

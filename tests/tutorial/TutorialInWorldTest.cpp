@@ -26,6 +26,14 @@ TEST_F(TutorialInWorld, ConstraintsHandTheWorldsPointCheckToTheShownStep) {
     EXPECT_TRUE(world()->CanConnectPoints(a, b, Brush::BrushSegment, false));
 }
 
+TEST_F(TutorialInWorld, PreloadingTheNextLevelAfterAWinHidesTheShownStep) {
+    auto* probe = Event<ProbeEvent>(Step());
+    manager->StartTutorial();
+    ASSERT_TRUE(probe->IsShowing());
+    world()->PreloadNextLevel();
+    EXPECT_FALSE(probe->IsShowing());
+}
+
 TEST_F(TutorialInWorld, LockDrawingHoldsTheEditorWhileItsStepShows) {
     Event<TutorialEventLockDrawing>(Step());
     Event<ProbeEvent>(Step());
