@@ -88,11 +88,11 @@ void OnePiece(TutorialLessonBuilder& lesson, Vector4 piece, Brush brush, BaseGam
     only->allowedConnections = {piece};
 }
 
+// The last step lasts until the level is won: the win hides it as the next level comes in.
 void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
     lesson.States(true);
     lesson.Info(term);
     lesson.Add<TutorialEventPulsateStart>("Start button");
-    lesson.EndOn(StaticStrings::LevelWon);
 }
 
 }  // namespace
@@ -178,7 +178,6 @@ void TutorialLessons::TrussBridge(GameObject& level, TutorialManager& manager) {
     lesson.EndOn(StaticStrings::Start);
     lesson.Step("Watch");
     lesson.Add<TutorialEventPulsateStop>("Stop on a break");
-    lesson.EndOn(StaticStrings::LevelWon);
 }
 
 // An 8 m gap between two pylons: a road deck on its line, then ropes from the pylons to the deck's

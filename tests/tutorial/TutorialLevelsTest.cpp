@@ -184,7 +184,9 @@ TEST_F(TutorialLevel, BasicsRoadOverEachGapThenTheRunWins) {
     });
     EXPECT_FALSE(manager->disableSimulation);
     EXPECT_TRUE(RunWins());
-    EXPECT_EQ(Shown(), "-");
+    // The win hid the last step as the next lesson was preloaded; the tutorial stays on it.
+    EXPECT_TRUE(world->preloadHappened);
+    EXPECT_EQ(Shown(), "Run");
 }
 
 TEST_F(TutorialLevel, WoodDeckThenTriangleTrussAndAWrongPieceIsTakenBack) {
