@@ -334,6 +334,8 @@ void BuildDescription(Hud& hud) {
         t->SetSupportRichText(true);
     }
     hud.descriptionVehicles->SetActive(false);
+    // A touch screen has no Escape or Space: the introduction also closes by its own button.
+    Button(hud, info, "ContinueButton", "Build", 230.0f, -70.0f, 120.0f, [](Hud& h) { h.HideLevelDescription(); });
     panel->descriptionTitle = hud.descriptionTitle;
     panel->descriptionBudget = hud.descriptionBudget;
     panel->descriptionMaterials = hud.descriptionMaterials;

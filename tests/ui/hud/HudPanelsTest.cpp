@@ -107,6 +107,10 @@ TEST_F(HudPanels, TheDescriptionInBothLayoutsWithItsLitGroupsAndClosingKeys) {
     // Space closes the normal layout.
     Tap(KeyCode::Space);
     EXPECT_FALSE(Active(hud->levelDescriptionPanel));
+    // So does its own button, for a player without keys.
+    hud->ShowLevelDescription("", false);
+    Description()->infoContainer->transform()->Find("ContinueButton")->gameObject()->GetComponent<ui::Button>()->Click();
+    EXPECT_FALSE(Active(hud->levelDescriptionPanel));
 
     // During a run: the graph alone at the top left, the running groups lit at once.
     world.simulating = true;
