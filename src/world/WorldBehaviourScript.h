@@ -677,6 +677,13 @@ public:
         int32_t objectType = 0;
     };
 
+    // Starts a run without asking CanStartSimulation: the start of a program (the headless runner),
+    // which no tutorial restriction or camera move holds back. A run under way is left alone.
+    void BeginRun();
+    // How many runs this controller started, and the game time and frame count of the last start.
+    int32_t RunsStarted() const { return runsStarted_; }
+    double RunStartTime() const { return runStartTime_; }
+    uint64_t RunStartFrame() const { return runStartFrame_; }
     // A start is refused, in this order: the tutorial forbids running, the audience level, a preload
     // of the next level under way, the camera still moving.
     bool CanStartSimulation() const;
@@ -915,6 +922,9 @@ private:
     std::vector<BrokenPieceEntry> brokenPieceLog_;
     std::optional<CompletionState> lastCompletion_;
     int32_t slidesRunning_ = 0;
+    int32_t runsStarted_ = 0;
+    double runStartTime_ = 0.0;
+    uint64_t runStartFrame_ = 0;
 };
 
 }  // namespace vz::game

@@ -118,7 +118,10 @@ void WorldBehaviourScript::StopSimulationIfNeeded() {
 }
 
 void WorldBehaviourScript::StartSimulation() {
-    if (!CanStartSimulation()) return;
+    if (CanStartSimulation()) BeginRun();
+}
+
+void WorldBehaviourScript::BeginRun() {
     // A second start changes nothing: the pieces run already and the camera stays where it is.
     if (simulating) {
         Log::Info("already simulating!");
@@ -132,6 +135,9 @@ void WorldBehaviourScript::StartSimulation() {
     brokenPieceLog_.clear();
     lastCompletion_.reset();
     runJudged_ = false;
+    ++runsStarted_;
+    runStartTime_ = Time::timeAsDouble();
+    runStartFrame_ = Time::frameCount();
     deletingActivated = false;
     if (GameObject* box = deleteBoxGameObject.get()) box->SetActive(false);
     Time::SetTimeScale(1.0f);

@@ -20,12 +20,17 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     std::string size;
     auto* sizeOpt = app.add_option("--size", size, "Window or off-screen size, WxH (default 1280x720)");
     app.add_option("--input", out.inputScript, "Drive the run from a scripted input file");
+    app.add_option("--bridge", out.bridge, "With --level: place this bridge save file, then run it");
+    double runSeconds = 0.0;
+    auto* runSecondsOpt = app.add_option("--run-seconds", runSeconds, "With --level: game seconds the run may take (180)");
+    app.add_option("--verdict", out.verdict, "Write the verdict of the run to this JSON file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (*seedOpt) out.seed = seed;
+    if (*runSecondsOpt) out.runSeconds = runSeconds;
     if (*sizeOpt) {
         int w = 0, h = 0;
         char x = 0;

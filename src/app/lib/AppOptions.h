@@ -21,6 +21,12 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     std::string inputScript;
+    // The headless run of --level: a bridge save file to place, the game seconds the run may take
+    // (180 when not given) and a file for its verdict. Without --level, --verdict reports at exit
+    // the last run started.
+    std::string bridge;
+    std::optional<double> runSeconds;
+    std::string verdict;
 
     // Parses argv. Returns an exit code when the program should stop at once (help, bad flags).
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/lib/HudTestScene.h"
+#include "app/lib/LevelRunner.h"
 #include "app/lib/TutorialTestScene.h"
 #include "app/lib/ResultsTestScene.h"
 #include "ui/menus/OptionsTestScenes.h"
@@ -66,6 +67,7 @@ int AppRunner::Run() {
         std::fprintf(stderr, "--level: '%s' is neither a catalogue level nor a level file\n", options_.level.c_str());
         return 2;
     }
+    if (auto code = LevelRunner::CheckInput(options_)) return *code;
     InputSystem::Instance().SetScreenSize(options_.width, options_.height);
     if (!options_.dataDir.empty()) AppPaths::SetDataRoot(options_.dataDir);
     AppPaths::EnsureFolders();
@@ -96,11 +98,16 @@ int AppRunner::Run() {
     ui::UiRenderBridge::Install();
     ui::UiInputBridge::Install();
     Application::SetHeadless(options_.headless);
-    if (options_.seed) Random::InitState(static_cast<int>(*options_.seed));
+    // A level run repeats exactly: the debris lengths come from the random stream too.
+    if (options_.seed)
+        Random::InitState(static_cast<int>(*options_.seed));
+    else if (LevelRunner::IsRunRequested(options_))
+        Random::InitState(1);
     game::TermFiles::Load(Localization::Shared(), AppPaths::ResourceFolder() / "terms");
     // Headless runs get the silent backend; the sound groups load either way so timings match.
     SoundSystem::Instance().Init((AppPaths::ResourceFolder() / "sounds").string());
     int code = options_.headless ? RunHeadless() : RunWindowed();
+    ReportLastRun();
     game::UserProgressManager::Instance()->OnApplicationQuit();
     MainLoop::ResetEngine();
     SoundSystem::Instance().Shutdown();
@@ -169,9 +176,31 @@ int AppRunner::RunHeadless() {
     bool pixels = !options_.screenshot.empty() || options_.pixels;
     RenderSystem renderer(RenderConfig{pixels ? RenderMode::Headless : RenderMode::Null, options_.width, options_.height});
     StartFirstScene();
-    // A fixed frame time keeps headless runs deterministic.
-    MainLoop::Instance().Run([] { return kHeadlessFrameTime; }, options_.frames);
+    if (LevelRunner::IsRunRequested(options_)) {
+        const int code = LevelRunner::Drive(options_, verdict_);
+        if (code == 2) return code;
+        // A screenshot that cannot be written spoils a won run's answer, as it does any run's.
+        return WriteScreenshot(renderer) ? code : 1;
+    }
+    // A fixed frame time keeps headless runs deterministic; each frame's start follows the runs.
+    MainLoop::Instance().Run(
+        [this] {
+            tracker_.Poll();
+            return kHeadlessFrameTime;
+        },
+        options_.frames);
+    tracker_.Poll();
     return WriteScreenshot(renderer) ? 0 : 1;
+}
+
+void AppRunner::ReportLastRun() {
+    if (options_.verdict.empty() || LevelRunner::IsRunRequested(options_)) return;
+    verdict_ = tracker_.Last();
+    if (!verdict_) {
+        Log::Error("No verdict written to '{}': no run was started", options_.verdict);
+        return;
+    }
+    LevelRunner::Report(*verdict_, options_.verdict);
 }
 
 int AppRunner::RunWindowed() {
@@ -188,6 +217,7 @@ int AppRunner::RunWindowed() {
     // The input system drains the window's events at the start of each frame (a close asks to quit).
     InputSystem::Instance().SetSdlEvents(true);
     auto frameDelta = [&] {
+        tracker_.Poll();
         // Without a swap interval to pace us, sleep to about 60 frames a second.
         auto target = last + std::chrono::microseconds(16667);
         std::this_thread::sleep_until(target);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/lib/AppOptions.h"
+#include "app/lib/RunVerdict.h"
 
 namespace vz {
 
@@ -11,6 +14,9 @@ class AppRunner {
 public:
     explicit AppRunner(AppOptions options) : options_(std::move(options)) {}
     int Run();
+    // The verdict of the level run (--level with --bridge, --run-seconds or --verdict), or of the
+    // last run started when --verdict is given without --level; none otherwise.
+    const std::optional<game::RunVerdict>& Verdict() const { return verdict_; }
 
 private:
     int RunHeadless();
@@ -19,7 +25,12 @@ private:
     // Writes the last frame to --screenshot, if asked; false when that fails.
     bool WriteScreenshot(const RenderSystem& renderer) const;
 
+    // Reports the last run started to --verdict at exit, when no level run was asked for.
+    void ReportLastRun();
+
     AppOptions options_;
+    game::RunTracker tracker_;
+    std::optional<game::RunVerdict> verdict_;
 };
 
 }  // namespace vz

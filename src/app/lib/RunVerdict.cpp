@@ -1,0 +1,98 @@
+#include "app/lib/RunVerdict.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "levels/EventScript.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelParametersScript.h"
+#include "levels/NodeEventManager.h"
+#include "world/WorldBehaviourScript.h"
+
+namespace vz::game {
+namespace {
+
+// Two decimals are all a reader needs, and they print the same on every machine.
+double Hundredths(double value) { return std::isfinite(value) ? std::round(value * 100.0) / 100.0 : 0.0; }
+
+NodeEventManager* EventsOf(const WorldBehaviourScript& world) {
+    GameObject* level = world.currentLevelGroup.get();
+    if (level)
+        if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
+    return NodeEventManager::For(nullptr);
+}
+
+}  // namespace
+
+std::string RunVerdict::ToJson() const {
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["result"] = result;
+    j["completionState"] = completionState;
+    j["seconds"] = Hundredths(seconds);
+    j["frames"] = frames;
+    j["budgetUsed"] = budgetUsed;
+    j["budget"] = budget;
+    j["limits"] = {{"roads", limits.roads}, {"wood", limits.wood},   {"steel", limits.steel},
+                   {"hydraulics", limits.hydraulics}, {"ropes", limits.ropes}, {"cables", limits.cables}};
+    j["highestStressPercent"] = Hundredths(highestStressPercent);
+    nlohmann::ordered_json broken = nlohmann::ordered_json::array();
+    for (const BrokenPiece& p : piecesBroken) broken.push_back({{"id", p.id}, {"type", p.type}});
+    j["piecesBroken"] = broken;
+    j["eventsCompleted"] = eventsCompleted;
+    j["events"] = events;
+    // Names from files may hold anything: bad UTF-8 is replaced rather than failing the line.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::vector<std::string>& eventsCompleted,
+                                const std::string& undecided) {
+    RunVerdict v;
+    if (const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel()) v.level = level->levelName;
+    if (world.RunJudged())
+        v.result = "won";
+    else if (world.simulationState == WorldBehaviourScript::SimulationState::Fail)
+        v.result = "failed";
+    else
+        v.result = undecided;
+    if (v.result == "won")
+        if (auto state = world.LastCompletionState()) v.completionState = static_cast<int32_t>(*state);
+    v.seconds = Time::timeAsDouble() - world.RunStartTime();
+    v.frames = static_cast<int64_t>(Time::frameCount()) - static_cast<int64_t>(world.RunStartFrame());
+    v.budgetUsed = world.CalculateTotalSpentMoney();
+    v.budget = world.GetTotalBudgetAvailable();
+    if (const LevelParametersScript* p = world.levelParameters.get())
+        v.limits = {p->numRoads, p->numSegments, p->numSegmentsStrong, p->numPistons, p->numRopes, p->numCablesStrong};
+    v.highestStressPercent = world.GetMaxStressDuringLastSimulationPercentage();
+    for (const auto& broken : world.BrokenPiecesThisRun()) v.piecesBroken.push_back({broken.id, broken.objectType});
+    v.eventsCompleted = eventsCompleted;
+    if (NodeEventManager* events = EventsOf(world)) v.events = static_cast<int32_t>(events->EventObjects().size());
+    return v;
+}
+
+void RunTracker::Poll() {
+    const WorldBehaviourScript* world = FindObjectOfType<WorldBehaviourScript>(false);
+    if (!world || world->RunsStarted() == 0) return;
+    if (world->RunsStarted() != runsSeen_) {
+        runsSeen_ = world->RunsStarted();
+        completed_.clear();
+        completedObjects_.clear();
+    }
+    // After a stop the run's record stands as it was; the next start begins a new one.
+    if (!world->simulating) return;
+    if (NodeEventManager* events = EventsOf(*world))
+        for (GameObject* go : events->EventObjects()) {
+            const auto* event = go->GetComponent<EventScript>();
+            if (!event || !event->HasCompleted()) continue;
+            if (std::find(completedObjects_.begin(), completedObjects_.end(), go) != completedObjects_.end()) continue;
+            completedObjects_.push_back(go);
+            completed_.push_back(events->GetEventFlagString(go));
+        }
+    last_ = Describe(*world, completed_, "running");
+}
+
+}  // namespace vz::game

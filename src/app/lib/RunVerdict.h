@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vz::game {
+
+class WorldBehaviourScript;
+
+// What a run of a level came to: the record the headless runner prints and writes.
+struct RunVerdict {
+    struct BrokenPiece {
+        int32_t id = 0;
+        int32_t type = 0;
+    };
+    struct MaterialLimits {
+        int32_t roads = 0, wood = 0, steel = 0, hydraulics = 0, ropes = 0, cables = 0;
+    };
+
+    std::string level;
+    // "won", "failed", "timeout", or "running" while undecided.
+    std::string result;
+    // 0 when not won; else the completion state the level-complete panel shows (1 to 3).
+    int32_t completionState = 0;
+    double seconds = 0.0;
+    int64_t frames = 0;
+    int32_t budgetUsed = 0;
+    int32_t budget = 0;
+    MaterialLimits limits;
+    double highestStressPercent = 0.0;
+    std::vector<BrokenPiece> piecesBroken;
+    std::vector<std::string> eventsCompleted;
+    int32_t events = 0;
+
+    // One line of JSON, members in the order above; the same verdict gives the same bytes.
+    std::string ToJson() const;
+};
+
+// Follows the world controller's runs frame by frame: the order in which the level's events
+// complete, and the verdict of the last run started, kept when the world goes away.
+class RunTracker {
+public:
+    // Once a frame, after the frame ran.
+    void Poll();
+    // The last run started, judged by the world's state; none while no run was started.
+    const std::optional<RunVerdict>& Last() const { return last_; }
+    // The world controller's state now: won once judged, failed after a failure, else `undecided`.
+    static RunVerdict Describe(const WorldBehaviourScript& world, const std::vector<std::string>& eventsCompleted,
+                               const std::string& undecided);
+
+private:
+    int32_t runsSeen_ = 0;
+    std::vector<std::string> completed_;
+    std::vector<const void*> completedObjects_;
+    std::optional<RunVerdict> last_;
+};
+
+}  // namespace vz::game
