@@ -13,6 +13,8 @@
 #include "engine/time/Time.h"
 #include "progress/BridgeSaveCodec.h"
 #include "progress/UserProgressManager.h"
+#include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/UIManager.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz {
@@ -102,6 +104,9 @@ int LevelRunner::Drive(const AppOptions& options, std::optional<game::RunVerdict
     // A frame after the set-up, the bridge replaces whatever the level brought; the run starts the next.
     loop.Frame(kFrame);
     if ((w = world()) && !options.bridge.empty()) w->GUILoadFromFullFilePath(options.bridge, false);
+    // No player reads the level's description in a program's run: it would only hide the run.
+    if (game::DesktopUIManager* hud = game::UIManager::Instance()->instance.get())
+        if (GameObject* panel = hud->levelDescriptionPanel.get()) panel->SetActive(false);
     loop.Frame(kFrame);
     if (!(w = world())) return 2;
     w->BeginRun();
