@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AppRun.h"
+#include "engine/storage/AppPaths.h"
+#include "engine/storage/FileSystem.h"
+#include "support/TempDir.h"
+
+namespace vz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main-menu level plays its bridge behind the menu over and over; its run is never judged.
+bool IsPlayable(const std::string& level) { return level != "Intro_001"; }
+
+std::vector<std::string> ShippedSolutions() {
+    std::vector<std::string> levels;
+    const fs::path folder = fs::path(VZ_SOURCE_DIR) / "data" / "Solutions";
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = "_solution.txt";
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        const std::string level = name.substr(0, name.size() - suffix.size());
+        if (IsPlayable(level)) levels.push_back(level);
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+class StoredSolutionRun : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override { AppPaths::SetDataRoot({}); }
+};
+
+// The executable itself, as a player's machine runs it: every shipped level's stored bridge wins
+// under budget with nothing broken and a stress margin, in a fresh data folder.
+TEST_P(StoredSolutionRun, TheRunnerWinsTheLevelWithItsStoredSolution) {
+    const std::string level = GetParam();
+    testing::TempDir data;
+    const fs::path solution = fs::path(VZ_SOURCE_DIR) / "data" / "Solutions" / (level + "_solution.txt");
+    const fs::path verdictFile = data.path() / "verdict.json";
+    const int code = RunApp({"--headless", "--data-dir", (data.path() / "home").string(), "--level", level, "--bridge",
+                             solution.string(), "--verdict", verdictFile.string()});
+    EXPECT_EQ(code, 0);
+    const auto text = FileSystem::ReadFile(verdictFile, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json verdict = nlohmann::json::parse(*text);
+    EXPECT_EQ(verdict["result"], "won");
+    EXPECT_EQ(verdict["completionState"], 3);
+    EXPECT_LE(verdict["highestStressPercent"].get<double>(), 90.0);
+    EXPECT_TRUE(verdict["piecesBroken"].empty());
+    const int budget = verdict["budget"].get<int>();
+    if (budget > 0) {
+        EXPECT_LE(verdict["budgetUsed"].get<int>(), budget);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredSolutionRun, ::testing::ValuesIn(ShippedSolutions()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace vz
