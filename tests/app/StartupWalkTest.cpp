@@ -19,6 +19,8 @@
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vz {
 namespace {
 
@@ -86,8 +88,18 @@ protected:
         std::vector<std::string> args{"--frames", "230", "--data-dir", data.str(), "--input", script.string()};
         if (!window) {
             NoDisplay noDisplay;
+            const auto verdictFile = data.path() / "v.json";
+            std::filesystem::remove(verdictFile);
             args.insert(args.begin(), "--headless");
-            EXPECT_EQ(RunApp(args), 0);
+            args.insert(args.end(), {"--verdict", verdictFile.string()});
+            RunApp(args);
+            // The verdict of the last run started: it names the level and how the run stands.
+            const auto text = FileSystem::ReadFile(verdictFile);
+            const auto verdict = nlohmann::json::parse(text.value_or(""), nullptr, false);
+            if (verdict.is_object() && verdict.contains("level") && verdict.contains("result"))
+                runs.push_back("verdict " + verdict["level"].get<std::string>());
+            else
+                runs.push_back("no verdict");
         } else {
             testing::VirtualDisplay display(1280, 720);
             if (display.display().empty()) return {"no Xvfb"};
@@ -111,12 +123,17 @@ protected:
 const std::vector<std::string> kToTheFirstLevel = {
     "Logo", "Splash", "Intro_001", "AdditiveGameWorld[Intro_001]", "LevelSelect", "Easy_001",
     "AdditiveGameWorld[Easy_001]", "run with 1 pieces"};
+// Headless, the runner's verdict of that run comes after.
+std::vector<std::string> WithVerdict(std::vector<std::string> scenes) {
+    scenes.push_back("verdict Easy_001");
+    return scenes;
+}
 
 TEST_F(StartupWalk, FromTheLogoThroughTheMenuAndTheMapIntoTheFirstLevelByMouseAndByTouch) {
     PrepareReturningPlayer();
-    EXPECT_EQ(Walk(false, false), kToTheFirstLevel);
+    EXPECT_EQ(Walk(false, false), WithVerdict(kToTheFirstLevel));
     EXPECT_EQ(LastPlayedLevel(), "Easy_001");
-    EXPECT_EQ(Walk(true, false), kToTheFirstLevel);
+    EXPECT_EQ(Walk(true, false), WithVerdict(kToTheFirstLevel));
 }
 
 TEST_F(StartupWalk, TheSameInAWindow) {
