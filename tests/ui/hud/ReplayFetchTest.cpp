@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/RoutineScheduler.h"
+
 #include "engine/Log.h"
 #include "engine/net/TestWebPeer.h"
 #include "ui/hud/ResultsFixture.h"
@@ -14,9 +16,10 @@ protected:
     // Runs the fetch to its end (the peer answers within a few frames).
     void Fetch(const std::string& id) {
         world.calls.clear();
+        const size_t running = RoutineScheduler::Instance().CountFor(hud);
         hud->StartCoroutine("GetReplay", hud->GetReplay(id));
-        for (int i = 0; i < 300 && peer.hits() == hitsBefore; ++i) Frames(1);
-        Frames(3);
+        // Until the fetch has ended: on a loaded machine the reply can take many frames to arrive.
+        for (int i = 0; i < 1200 && RoutineScheduler::Instance().CountFor(hud) > running; ++i) Frames(1);
         hitsBefore = peer.hits();
     }
     vz::testing::TestWebPeer peer;
