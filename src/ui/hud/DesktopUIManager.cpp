@@ -91,6 +91,7 @@ void DesktopUIManager::Start() {
         SetActive(*panel, false);
     CollapseOptions();
     AddListeners();
+    StartAudience();
 }
 
 // Every listener of the HUD with its handler, so adding and removing cannot drift apart.
@@ -102,8 +103,6 @@ void DesktopUIManager::ForEachListener(Visit&& visit) {
     visit(StaticStrings::WaterBodyCreated, &DesktopUIManager::WaterBodyCreated);
     visit(StaticStrings::GIFUploadPercentage, &DesktopUIManager::UploadPNGProgress);
     visit(StaticStrings::KelvaTwitchUpdateStreamerStats, &DesktopUIManager::KelvaTwitchUpdateStreamerStats);
-    // No audience session can be open yet, so the HUD waits for one.
-    visit(StaticStrings::KelvaTwitchEnabled, &DesktopUIManager::KelvaTwitchEnabled);
 }
 
 void DesktopUIManager::AddListeners() {
@@ -119,6 +118,7 @@ void DesktopUIManager::RemoveListeners() {
 
 void DesktopUIManager::OnDestroy() {
     RemoveListeners();
+    StopAudience();
     world_ = nullptr;
 }
 
@@ -141,6 +141,7 @@ void DesktopUIManager::ResetToDefaults() {
             if (auto* outline = go->GetComponent<OutlineButton>()) outline->SetTextEnabled(true);
         SetInteractable(*button, true);
     }
+    ClearStreamerPanelLists();
 }
 
 void DesktopUIManager::UpdateLevelInfoButton() {

@@ -18,6 +18,7 @@
 #include "engine/ui/GuiEvent.h"
 #include "engine/ui/UiSprite.h"
 #include "core/Prefab.h"
+#include "online/KelvaTwitchClient.h"
 #include "ui/hud/HudWorld.h"
 
 namespace vz::ui {
@@ -39,6 +40,10 @@ class RadialMenuManager;
 // Each command does nothing when its guard fails (button not interactable, camera moving, running
 // not allowed, a blocking panel open). A widget reference that is missing where IsSomePanelShowing
 // looks counts as an open panel, so the HUD fails safe: shortcuts and the world's pointer stay off.
+class KelvaTwitchViewerOverlay;
+class KelvaTwitchUIViewerPanel;
+class LevelConfig;
+
 class DesktopUIManager : public Singleton<DesktopUIManager>, public ui::IGuiHandler {
 public:
     using BrushType = WorldBehaviourScript::BrushType;
@@ -202,8 +207,32 @@ public:
     void ShowFeedbackPanel() {}
 
     // --- Operations the tool bar, panels and result screens fill in ----------------------------------
-    void KelvaTwitchUpdateStreamerStats(int) {}
-    void KelvaTwitchEnabled() {}
+
+    // === Audience streamer and viewer mode (DesktopUIManagerAudience.cpp) =============================
+    using KelvaTwitchErrorCode = KelvaTwitchClient::ErrorCode;
+    // Streamer: the debug panel, and on a played level the streamer panel, while a session is open.
+    void KelvaTwitchEnabled();
+    void KelvaTwitchDisabled();
+    void KelvaTwitchUpdateStreamerStats(int viewerCount);
+    void KelvaTwitchDebugLogMessage(const std::string&) {}
+    // Viewer: the HUD becomes the viewer's editor of the streamer's bridge.
+    void SetupForKelvaTwitchViewer();
+    void KelvaTwitchViewerConnect();
+    void KelvaTwitchOpeningConnection();
+    void KelvaTwitchStartEditing();
+    void KelvaTwitchReceivedPush(const LevelConfig& lc, const std::string& value);
+    void KelvaTwitchViewerSetEditing(bool value);
+    void KelvaTwitchPayloadRefreshed();
+    void KelvaTwitchRefreshPayload();
+    void KelvaTwitchClosingConnection();
+    void KelvaTwitchDebugViewerClose();
+    void KelvaTwitchLatestPayloadNotAvailable(KelvaTwitchErrorCode e);
+    void KelvaTwitchViewerConnectionError(const std::string& errorString);
+    void KelvaTwitchViewerPushError(KelvaTwitchErrorCode e);
+    void KelvaTwitchStreamerLoadedNewLevel();
+    void KelvaTwitchErrorOccurred(KelvaTwitchErrorCode) {}
+    KelvaTwitchViewerOverlay* ViewerOverlay() const;
+    KelvaTwitchUIViewerPanel* ViewerPanel() const;
 
     // === Tool bar and tutorial highlights (DesktopUIManagerToolBar.cpp) ===============================
     using ToolType = WorldBehaviourScript::ToolType;
@@ -591,6 +620,12 @@ private:
     // Set once Tab has acted in this frame's interface passes.
     bool tabHandled_ = false;
     bool listening_ = false;
+    // Audience listeners that come and go with the session and the viewer mode.
+    void StartAudience();
+    void StopAudience();
+    void ClearStreamerPanelLists();
+    bool audienceSession_ = false;
+    bool audienceViewer_ = false;
     // Info boxes: 0 the right-hand one, 1 the left; each keeps at most one pending auto-hide.
     void ApplyInfoText(const Handle<GameObject>& box, const std::string& text);
     void StartAutoHide(int box, bool autoHide, int delay);

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/hud/AnimationStartStopScript.h"
+#include "ui/hud/AudiencePanelsBuilder.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/HideShowStartStopScript.h"
 #include "ui/hud/HudLayout.h"
@@ -362,6 +363,7 @@ void BuildPanels(DesktopUIManager& hud, RectTransform* root) {
         {&hud.replayKitRecordingDot, &hud.replayKitWorking, "RecordingDot"},
     };
     for (const ChildEntry& p : children) *p.field = Child(RectTransform::Of(p.panel->get()), p.name);
+    BuildAudiencePanels(hud);
 
     hud.switchToCreatorModeButton = Button(root, "SwitchToCreatorModeButton", "Creator", 8.0f, 70.0f, 120.0f);
     hud.switchToCreatorModeButton->SetActive(false);

@@ -161,6 +161,12 @@ public:
     virtual std::string StoreRatingUrl() const { return {}; }
     virtual void OpenURL(const std::string& /*url*/) {}
 
+    // --- Audience viewer mode -------------------------------------------------------------------------
+    // Whether the viewer may draw on the streamer's level.
+    virtual void SetKelvaTwitchViewerEditing(bool) {}
+    // Whether the world builds the next "KelvaTwitchLoadPayload" it hears.
+    virtual void ListenForKelvaTwitchPayload(bool) {}
+
     bool IsTutorial() const { return LevelCategory() == LevelManager::LevelCategory::Tutorial; }
     bool IsSandboxLevel() const { return LevelCategory() == LevelManager::LevelCategory::Sandbox; }
     // The main-menu level, which plays by itself and takes no shortcut. Asked every frame, so a

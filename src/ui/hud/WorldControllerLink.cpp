@@ -202,6 +202,10 @@ std::string WorldControllerLink::LevelName() const {
     return level ? level->levelName : std::string();
 }
 
+void WorldControllerLink::SetKelvaTwitchViewerEditing(bool value) {
+    if (WorldBehaviourScript* w = World()) w->kelvaTwitchViewerEditing = value;
+}
+
 bool WorldControllerLink::IsMainMenuLevel() const {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
     return level && level->levelName == "Intro_001";
