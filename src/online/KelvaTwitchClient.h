@@ -28,6 +28,9 @@ public:
     // Whether a streamer session is open.
     virtual bool kelvaTwitchSessionActive() const = 0;
     virtual Role GetRole() const = 0;
+    // Whether a viewer's token and the channel to watch are stored: the audience level then opens
+    // as that viewer's editor.
+    virtual bool HasViewerChannel() const { return false; }
     // Sets the role to Viewer.
     virtual void GetViewerToken() = 0;
     // Tells the HUD it is opening, then connects to the channel; the HUD hears back through

@@ -1,3 +1,4 @@
+#include "app/lib/AudienceTestScene.h"
 #include "app/lib/AppRunner.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ int AppRunner::Run() {
     RegisterHudTestScene();
     RegisterTutorialTestScene();
     RegisterResultsTestScenes();
+    RegisterAudienceTestScenes();
     RegisterViewTestScene();
     game::RegisterShipCrossingTestScene();
     game::RegisterVehicleDriveTestScene();

@@ -44,6 +44,8 @@ void DesktopUIManager::StartAudience() {
     const Client* client = Client::Current();
     if (client && client->kelvaTwitchSessionActive()) KelvaTwitchEnabled();
     else Messenger::AddListener(StaticStrings::KelvaTwitchEnabled, this, &DesktopUIManager::KelvaTwitchEnabled);
+    if (client && client->HasViewerChannel() && world_ && world_->LevelName() == LevelManager::kAudienceLevel)
+        SetupForKelvaTwitchViewer();
 }
 
 void DesktopUIManager::StopAudience() {

@@ -28,6 +28,8 @@ public:
     std::vector<std::string> calls;
 
     bool kelvaTwitchSessionActive() const override { return session; }
+    bool viewerChannel = false;
+    bool HasViewerChannel() const override { return viewerChannel; }
     Role GetRole() const override { return role; }
     void GetViewerToken() override { role = Role::Viewer; }
     void ViewerOpenConnection() override { calls.push_back("ViewerOpenConnection"); }
@@ -177,6 +179,24 @@ TEST_F(AudienceHudTest, ViewerGoesFromConnectThroughDownloadToEditing) {
     EXPECT_TRUE(Active(hud->kelvaTwitchPassiveOverlay));
     EXPECT_FALSE(world.listeningForPayload);
     EXPECT_FALSE(Active(hud->kelvaTwitchRefreshButton));
+}
+
+TEST_F(AudienceHudTest, TheAudienceLevelOpensAsTheViewersEditorOnlyWithAViewersChannel) {
+    struct Case {
+        const char* level;
+        bool channel;
+        bool viewer;
+    };
+    for (const Case& c : {Case{"kelvatwitch", true, true}, Case{"kelvatwitch", false, false}, Case{"Easy_001", true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.channel);
+        world.levelName = c.level;
+        client.viewerChannel = c.channel;
+        client.role = KelvaTwitchClient::Role::Streamer;
+        Rebuild();
+        EXPECT_EQ(Active(hud->kelvaTwitchViewerToolBar), c.viewer);
+        EXPECT_EQ(Active(hud->kelvaTwitchPassiveOverlay), c.viewer);
+        EXPECT_EQ(client.role == KelvaTwitchClient::Role::Viewer, c.viewer);
+    }
 }
 
 TEST_F(AudienceHudTest, ViewerConnectAndDownloadErrorsShowOnTheOverlay) {
