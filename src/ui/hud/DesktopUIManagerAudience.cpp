@@ -5,6 +5,7 @@
 #include "engine/bus/Messenger.h"
 #include "core/StaticStrings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -289,8 +290,13 @@ void BuildAudiencePanels(DesktopUIManager& hud) {
         });
         panel->subscriberOnlyPanel = subscriber;
         panel->UpdateUI();
-        if (GameObject* label = hud.kelvaTwitchWaitingForFirstPushLabel.get())
+        // The label shows while the viewer panel is still hidden, so it sits on the overlay.
+        if (GameObject* label = hud.kelvaTwitchWaitingForFirstPushLabel.get()) {
+            if (GameObject* overlay = hud.kelvaTwitchPassiveOverlay.get())
+                label->transform()->SetParent(overlay->transform(), false);
+            hud::TopLeft(ui::RectTransform::Of(label), 0.0f, 240.0f, 520.0f, 30.0f);
             TextChild(ui::RectTransform::Of(label), "Text", "Waiting for the streamer's bridge...", 0.0f);
+        }
     }
     if (GameObject* go = hud.kelvaTwitchStreamerPanel.get()) {
         auto* rt = ui::RectTransform::Of(go);
