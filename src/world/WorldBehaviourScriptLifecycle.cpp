@@ -519,6 +519,9 @@ void WorldBehaviourScript::LevelDescriptionDismissed() {
         savedSimulationCameraPosition = {};
         savedSimulationCameraRotation = {};
         savedSimulationCameraSize = 0.0f;
+        // The description was read over the run view of the level before: building starts in the
+        // default editing view.
+        AnimateCameraToEditingMode(true, 0.2f);
         UIManager::Instance()->ResetToDefaults();
         Messenger::Broadcast(StaticStrings::LevelDescriptionDismissed);
         Messenger::Broadcast(StaticStrings::PrepareForConstruction);

@@ -268,3 +268,20 @@ TEST_F(CameraViewsTest, BackInTheEditorTheTracerPanelReturnsWithTheToolsThePlaye
 
 }  // namespace
 }  // namespace vz::game::testing
+
+namespace vz::game::testing {
+namespace {
+
+// A description read over the run view (after a swap into the next level) closes into building:
+// the camera goes to the default editing view.
+TEST_F(CameraViewsTest, DismissingADescriptionOverTheRunViewReturnsToEditing) {
+    world()->AnimateCameraToSimulationMode(0.0f);
+    ASSERT_EQ(world()->cameraState, WorldBehaviourScript::CameraState::Simulating);
+    world()->LevelDescriptionDismissed();
+    Seconds(1.0f);
+    EXPECT_EQ(world()->cameraState, WorldBehaviourScript::CameraState::Editing);
+    EXPECT_TRUE(grid->activeSelf());
+}
+
+}  // namespace
+}  // namespace vz::game::testing

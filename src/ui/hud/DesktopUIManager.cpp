@@ -211,6 +211,8 @@ void DesktopUIManager::StopPressed() {
     CancelPendingLevelComplete();
     if (!world_ || world_->IsCameraAnimating() || !world_->CanStartSimulation() || IsActive(infoPanelSwallow)) return;
     SetActive(levelDescriptionPanel, false);
+    // The stars belong to the run that earned them.
+    SetActive(levelCompleteStarsPanel, false);
     PauseButtonSetHighlighted(false);
     SetActive(buttonStart, true);
     SetInteractable(optionInstantReplay, false);
@@ -233,6 +235,8 @@ void DesktopUIManager::ShowBuildingLayout() {
 
 void DesktopUIManager::ImplicitStopFromLoading() {
     SetActive(levelDescriptionPanel, false);
+    // The stars belong to the run that earned them.
+    SetActive(levelCompleteStarsPanel, false);
     PauseButtonSetHighlighted(false);
     SetActive(buttonStart, true);
     SetActive(buttonStop, false);

@@ -188,6 +188,7 @@ void DesktopUIManager::NextLevelPressed() {
     world_->ExecuteLevelSwap();
     SFXManager::Instance()->PlayLevelTransition();
     SetActive(levelCompletePanel, false);
+    SetActive(levelCompleteStarsPanel, false);
     AnimateForLevelTransition(0.2f);
 }
 

@@ -91,6 +91,8 @@ public:
     void SetCurrentWorldIndex(int index) override;
     void SaveUserProgressNow() override;
     void ProgressToNextLevel() override;
+    void ExecuteLevelSwap() override;
+    void DestroyUpcomingLevelGroup() override;
     void ExitingWorld() override;
     void LineTracerClear() override;
     void LoadMainMenu() override;

@@ -85,6 +85,14 @@ void WorldControllerLink::SaveUserProgressNow() {
 
 void WorldControllerLink::ProgressToNextLevel() { LevelManager::Instance()->ProgressToNextLevel(); }
 
+void WorldControllerLink::ExecuteLevelSwap() {
+    if (WorldBehaviourScript* world = World()) world->ExecuteLevelSwap();
+}
+
+void WorldControllerLink::DestroyUpcomingLevelGroup() {
+    if (WorldBehaviourScript* world = World()) world->DestroyUpcomingLevelGroup();
+}
+
 void WorldControllerLink::ExitingWorld() {
     if (WorldBehaviourScript* world = World()) world->ExitingWorld();
 }
