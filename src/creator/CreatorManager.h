@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
 #include "core/Static.h"
 #include "creator/SandboxBuilder.h"
+#include "levels/LevelConfig.h"
 
 namespace vz {
 class GameObject;
@@ -49,6 +51,8 @@ public:
     // both answer false and change nothing.
     bool AddNewSaveFile(const std::string& /*saveFile*/) { return false; }
     bool ReplaceSaveFile(const std::string& /*saveFile*/, const std::string& /*oldSaveFile*/) { return false; }
+    // The level file record of the open layout; none while no layout is open.
+    virtual std::optional<LevelConfig> MakeLelConfig() const { return std::nullopt; }
 
     // --- SandboxBuilder: nothing is wrapped yet ---
     void NewLevelLoading() override {}

@@ -41,6 +41,8 @@ class CameraViews;
 class ClipboardItem;
 class ClipboardManager;
 class UndoQueueBehaviourScript;
+class SandboxFeedback;
+class LevelConfig;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
 // anchors and pieces, hands out their object ids, creates and connects them, and runs the
@@ -654,9 +656,77 @@ public:
     void ExitingWorld();
     // The orthographic size and position that show the whole level on a W x H screen.
     static void FrameWholeLevel(int32_t worldBoundRight, float screenWidth, float screenHeight, float& size, Vector3& position);
-    void KelvaTwitchEnabled() {}
-    void KelvaTwitchDisabled() {}
-    void KelvaTwitchNeedsPushStreamer() { m_kelvaTwitchNeedsPush = true; }
+    // --- Sandbox mode switch and hydraulics controller (WorldBehaviourScriptSandbox.cpp) -----------
+
+    // The creator made the sandbox's objects: the level object, a new user group, no preloading.
+    void CreateStuffForSandboxBuildingMode();
+    // The layout's level parameters with the creator's amounts; "bad" (and nothing) without them.
+    void UpdateLevelParametersInSandbox();
+    // The layout plays like a level: tools, budget, full colour, the user group at the origin; with
+    // autoPlay a run starts at once, else the camera goes back to the building view.
+    void SwitchToBuildingMode(bool autoPlay);
+    // Back to the creator: the bridge faded and inert behind the layout, the creator camera.
+    void SwitchToCreatorMode();
+    // The fixed anchors of a new or loaded layout listed again, each once, with ids.
+    void NewSandboxLayoutLoaded();
+    // The creator deleted an anchor container: the anchor goes without undo or refund.
+    void RemoveStaticAnchor(GameObject* anchor);
+    bool IsSandbox() const;
+    bool IsSandboxLoaded() const { return IsSandbox(); }
+    bool IsCreatorModeActive() const { return creatorModeActive; }
+    void SetSandboxSubmitAfterRun(bool value) { m_bSubmitToWorkshop = value; }
+    // True: the default framing lowered by 5 for a picture of the layout, the creator camera kept;
+    // false: back to the kept creator camera. Both at once.
+    void FrameCameraForSandboxPreviewImage(bool value);
+    void SetUserGroupVisibility(bool value);
+    void UpdateMainCamera() {}
+    // The HUD's hydraulics controller panel was shown (true) or hidden.
+    void EnableHydraulicsControllerMode(bool value);
+    // The piston event whose pistons and splits the controller now edits.
+    void SetHydraulicsControllerTarget(GameObject* eventObject);
+    // With a target, every piston and split anchor driven by it (true) or excluded from it (false).
+    void HydraulicControllerSelectAll(bool selected);
+    // The shared bridge material's contrast.
+    void SetContrastForAllBridgePieces(float value);
+    // Pistons stand out at val of 0.5 and more; below, they take the shared material again.
+    void SetContrastForPistonBridgePieces(float val);
+    // The HUD as the sandbox switch and the audience loads see it.
+    SandboxFeedback& Sandbox() const;
+    void SetSandboxFeedback(std::shared_ptr<SandboxFeedback> feedback) { sandboxFeedback_ = std::move(feedback); }
+    // A fresh object id that no anchor of `later` carries either.
+    int32_t GenerateUniqueObjectIDSkipping(const std::vector<GameObject*>& later) const;
+
+    // --- Audience suggestions (WorldBehaviourScriptAudience.cpp) -----------------------------------
+
+    // Marks a streamer push when the level qualifies and suggestions are open.
+    void KelvaTwitchNeedsPushStreamer();
+    // Builds and hands over the streamer's level with its bridge; the mark is cleared.
+    void KelvaTwitchPerformPushStreamer();
+    // At the start of a frame: the marked push, unless a level preloads, swaps or transitions.
+    void KelvaTwitchPushIfDue();
+    // Builds and hands over a viewer's suggestion; false for an empty bridge or the streamer's own.
+    bool KelvaTwitchNeedsPushViewer();
+    void KelvaTwitchDebugPushStreamer() { KelvaTwitchNeedsPushStreamer(); }
+    bool KelvaTwitchDebugPushViewer() { return KelvaTwitchNeedsPushViewer(); }
+    // The streamer session opened (closed).
+    void KelvaTwitchEnabled();
+    void KelvaTwitchDisabled();
+    void KelvaTwitchViewerListenForPayload(bool value);
+    // A streamer payload on a viewer: the level rebuilt when its digest is new, the bridge replaced
+    // when the payload carries one.
+    void KelvaTwitchLoadLevelConfigFromPayload(const LevelConfig& levelConfig, const std::string& levelDigest);
+    // A chosen suggestion's bridge (plain bridge save JSON) on the streamer.
+    void KelvaTwitchLoadSuggestion(const std::string& saveJson);
+    // The level container's layout and events go, at once.
+    void ClearCurrentLevelGroup();
+    void KelvaTwitchViewerSetEditing(bool value) { kelvaTwitchViewerEditing = value; }
+    bool KelvaTwitchCanDraw() const { return kelvaTwitchViewerEditing; }
+    void KelvaTwitchLoadHistorySavefile(const std::string& /*savefile*/) {}
+    // Whether the current level takes part in audience suggestions: not a tutorial, and not Other
+    // unless it is a workshop item.
+    static bool KelvaTwitchLevelQualifies();
+
+    // --- End of sandbox and audience ----------------------------------------------------------------
 
     // Makes the state and the grid snapping cursor and gives the sky and lights the current level's
     // category.
@@ -860,6 +930,9 @@ private:
     Routine StartSimulationWithDelay();
     Routine PrepareForConstructionAtEndOfFrame();
     Routine LoadSandboxShit();
+    // Sandbox: the node editor, money and labels once the switch's frame has ended.
+    Routine DoStuffAfterBuildModeSwitch();
+    mutable std::shared_ptr<SandboxFeedback> sandboxFeedback_;
     Routine LoadIntroShit();
     Routine BoundsAfterEndOfFrame();
     void AddListeners();

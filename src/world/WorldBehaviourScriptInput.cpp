@@ -107,6 +107,8 @@ bool WorldBehaviourScript::CanDraw() const {
 }
 
 void WorldBehaviourScript::Update() {
+    // Before any input: the audience push marked since the last frame.
+    KelvaTwitchPushIfDue();
     if (VuzazevOverlay::Instance()->IsOverlayShowing() || ReplayManagerUI::Instance()->IsShowing() || lockForFillTracing)
         return;
     if (Feedback().IsSomePanelShowing() || creatorModeActive) {

@@ -66,15 +66,10 @@ bool CurrentIsAudienceLevel() {
     return level && level->levelName == kAudienceLevel;
 }
 
-bool CurrentIsWorkshopItem() {
-    const LevelManager::Level* level = CurrentLevel();
-    return level && level->fileType == FileType::WorkshopItem;
-}
-
 // The scene's HUD, when it has one; the world goes on without.
 DesktopUIManager* Hud() { return UIManager::Instance()->instance.get(); }
 
-bool IsSandbox(const LevelParametersScript* parameters) {
+bool IsSandboxParameters(const LevelParametersScript* parameters) {
     return (parameters && parameters->isSandbox) || CurrentIs(Category::Sandbox);
 }
 
@@ -133,7 +128,7 @@ void WorldBehaviourScript::AddListeners() {
 
     KelvaTwitchManager* audience = KelvaTwitchManager::Instance();
     if (audience->kelvaTwitchSessionActive) {
-        const bool audienceLevel = !CurrentIs(Category::Tutorial) && (!CurrentIs(Category::Other) || CurrentIsWorkshopItem());
+        const bool audienceLevel = KelvaTwitchLevelQualifies();
         if (audienceLevel) {
             Messenger::AddListener(StaticStrings::KelvaTwitchNeedsPush, this, &WorldBehaviourScript::KelvaTwitchNeedsPushStreamer);
             Messenger::AddListener(StaticStrings::KelvaTwitchDisabled, this, &WorldBehaviourScript::KelvaTwitchDisabled);
@@ -232,7 +227,7 @@ void WorldBehaviourScript::ActivateLevel(bool firstLoad) {
         hud->SetHydraulicToolEnabled(parameters->hydraulicControllerEnabled);
     }
 
-    creatorModeActive = IsSandbox(parameters);
+    creatorModeActive = IsSandboxParameters(parameters);
     if (creatorModeActive) {
         UIManager::Instance()->HideAllForTransition(false);
         Messenger::Broadcast(StaticStrings::WorldCreated);
@@ -360,15 +355,7 @@ void WorldBehaviourScript::LevelFinishedLoading(bool startEventQueue) {
         anchor->origin = {p.x, p.y};
         if (anchor->objectID < 0) {
             // A fresh id skips every id a level anchor found later carries, so no two share one.
-            int32_t id = GenerateUniqueObjectID();
-            auto takenLater = [&anchors, i](int32_t candidate) {
-                for (size_t j = i + 1; j < anchors.size(); ++j)
-                    if (auto* later = anchors[j]->GetComponent<AnchorBehaviourScript>(); later && later->objectID == candidate)
-                        return true;
-                return false;
-            };
-            while (takenLater(id)) ++id;
-            anchor->objectID = id;
+            anchor->objectID = GenerateUniqueObjectIDSkipping({anchors.begin() + static_cast<std::ptrdiff_t>(i) + 1, anchors.end()});
         }
         anchor->depth = static_cast<int32_t>(p.z);
         if (!anchor->isMovable || anchor->isKinematic)
@@ -408,7 +395,7 @@ void WorldBehaviourScript::LevelFinishedLoading(bool startEventQueue) {
     currentDepth = 0;
     splitJointChoosersShowing = false;
     DesktopUIManager* hud = Hud();
-    const bool sandbox = IsSandbox(levelParameters.get());
+    const bool sandbox = IsSandboxParameters(levelParameters.get());
     if (hud && hud->IsHydraulicControllerAvailable() && !sandbox)
         hud->ShowNotificationBox(Static::UserNotification::ExplainHydraulicController);
 

@@ -15,6 +15,14 @@ public:
     virtual Vector2 GetSize() const { return {}; }
     // The highest group's y position (at least 0) times that scale.
     virtual float GetHighestNode() const { return 0.0f; }
+
+    // Shows or hides the curves of every connection.
+    virtual void ShowStuff(bool value) { curvesShown = value; }
+    // From now on a click on an event chooses it as the world's hydraulics controller target.
+    virtual void EnableHydraulicControllerMode() { hydraulicControllerMode = true; }
+
+    bool curvesShown = true;
+    bool hydraulicControllerMode = false;
 };
 
 }  // namespace vz::game
