@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/LevelToolTarget.h"
 #include "world/WorldBehaviourScript.h"
 
 namespace vz {
@@ -42,6 +43,20 @@ public:
     virtual void ResizeNodeEditorContainerCampaign(GameObject* editor);
     // The canvas of a view, on it or below it.
     static NodeEditorCanvas* CanvasOf(GameObject* editor);
+};
+
+// A level's parameters hand their tools to the HUD through the world's seam and their budget to
+// the world (the sandbox's building mode, a streamer payload's level).
+class SandboxToolTarget final : public LevelToolTarget {
+public:
+    explicit SandboxToolTarget(WorldBehaviourScript& world) : world_(world) {}
+    void ResetDrawingTools() override { world_.Sandbox().ResetDrawingTools(); }
+    void AddDrawingTool(BrushType brush) override { world_.Sandbox().AddDrawingTool(brush); }
+    bool UnlimitedMaterials() const override { return world_.unlimitedMaterials; }
+    void SetBudgetAvailable(int32_t amount) override { world_.SetBudgetAvailable(amount); }
+
+private:
+    WorldBehaviourScript& world_;
 };
 
 }  // namespace vz::game

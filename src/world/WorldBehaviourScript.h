@@ -42,6 +42,7 @@ class ClipboardItem;
 class ClipboardManager;
 class UndoQueueBehaviourScript;
 class SandboxFeedback;
+class NodeEventManager;
 class LevelConfig;
 
 // The bridge editor and simulation controller of the world scene: it owns the lists of the bridge's
@@ -693,6 +694,8 @@ public:
     // The HUD as the sandbox switch and the audience loads see it.
     SandboxFeedback& Sandbox() const;
     void SetSandboxFeedback(std::shared_ptr<SandboxFeedback> feedback) { sandboxFeedback_ = std::move(feedback); }
+    // The event run-time of the current level object: its own, else the scene's.
+    NodeEventManager* CurrentLevelEvents() const;
     // A fresh object id that no anchor of `later` carries either.
     int32_t GenerateUniqueObjectIDSkipping(const std::vector<GameObject*>& later) const;
 

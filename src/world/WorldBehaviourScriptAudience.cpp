@@ -28,26 +28,7 @@ namespace {
 using Category = LevelManager::LevelCategory;
 using FileType = LevelManager::FileType;
 
-NodeEventManager* EventsOf(GameObject* level) {
-    if (level)
-        if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
-    return NodeEventManager::Instance();
-}
-
 ByteView BytesOf(const std::string& text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
-
-// The received level's parameters hand their tools to the HUD and their budget to the world.
-class PayloadTools final : public LevelToolTarget {
-public:
-    explicit PayloadTools(WorldBehaviourScript& world) : world_(world) {}
-    void ResetDrawingTools() override { world_.Sandbox().ResetDrawingTools(); }
-    void AddDrawingTool(BrushType brush) override { world_.Sandbox().AddDrawingTool(brush); }
-    bool UnlimitedMaterials() const override { return world_.unlimitedMaterials; }
-    void SetBudgetAvailable(int32_t amount) override { world_.SetBudgetAvailable(amount); }
-
-private:
-    WorldBehaviourScript& world_;
-};
 
 // The level file record the streamer's payload carries for the current catalogue entry; none when
 // the entry has no record to send.
@@ -182,7 +163,7 @@ void WorldBehaviourScript::KelvaTwitchLoadLevelConfigFromPayload(const LevelConf
         if (auto* container = level->GetComponent<LevelContainer>(); container && container->levelParameters) {
             levelParameters = container->levelParameters;
             budgetAvailable = levelParameters->budgetAvailable;
-            PayloadTools tools(*this);
+            SandboxToolTarget tools(*this);
             levelParameters->Setup(tools);
         }
         UpdateBudgetAfterEndOfFrame();
@@ -196,7 +177,7 @@ void WorldBehaviourScript::KelvaTwitchLoadLevelConfigFromPayload(const LevelConf
             UserProgressManager::Instance()->LoadLevelProgressFromEncodedString(save);
         kelvaTwitchLatestLoadedStreamerBridgeMD5 = Utilities::MD5HashFor(UserProgressManager::GetJSONFromSaveFileString(save));
         LoadUserProgressFromParameters(&records);
-        EventsOf(currentLevelGroup.get())
+        CurrentLevelEvents()
             ->LoadHydraulicControllerJSON(UserProgressManager::GetHydraulicControllerSaveStringFromEncodedString(save, false));
         SanitizeCurrentUserGroup();
         UpdateBudgetAfterEndOfFrame();
@@ -212,7 +193,7 @@ void WorldBehaviourScript::KelvaTwitchLoadSuggestion(const std::string& saveJson
     RemoveAllPieces(false);
     const std::vector<ObjectSaveParameters> records = UserProgressManager::Instance()->LoadLevelProgressFromJSONString(saveJson);
     LoadUserProgressFromParameters(&records);
-    EventsOf(currentLevelGroup.get())
+    CurrentLevelEvents()
         ->LoadHydraulicControllerJSON(UserProgressManager::GetHydraulicControllerSaveStringFromEncodedString(saveJson, true));
     SanitizeCurrentUserGroup();
     UpdateBudgetAfterEndOfFrame();

@@ -32,26 +32,6 @@ constexpr float kPreviewLowering = 5.0f;
 // The player's group stands behind the layout while the creator shows.
 constexpr float kCreatorUserGroupDepth = 10.0f;
 
-// The event run-time of a level object: its own, else the scene's.
-NodeEventManager* EventsOf(GameObject* level) {
-    if (level)
-        if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
-    return NodeEventManager::Instance();
-}
-
-// The level parameters hand their tools to the HUD through the sandbox seam.
-class SandboxTools final : public LevelToolTarget {
-public:
-    explicit SandboxTools(WorldBehaviourScript& world) : world_(world) {}
-    void ResetDrawingTools() override { world_.Sandbox().ResetDrawingTools(); }
-    void AddDrawingTool(BrushType brush) override { world_.Sandbox().AddDrawingTool(brush); }
-    bool UnlimitedMaterials() const override { return world_.unlimitedMaterials; }
-    void SetBudgetAvailable(int32_t amount) override { world_.SetBudgetAvailable(amount); }
-
-private:
-    WorldBehaviourScript& world_;
-};
-
 // The layout's first level parameters, none (with the error) when it has none.
 LevelParametersScript* FindSandboxParameters(GameObject* level) {
     for (GameObject* go : WorldBehaviourScript::FindTagInChildren("LevelParameters", level, true))
@@ -83,6 +63,12 @@ int32_t WorldBehaviourScript::GenerateUniqueObjectIDSkipping(const std::vector<G
     int32_t id = GenerateUniqueObjectID();
     while (taken(id)) ++id;
     return id;
+}
+
+NodeEventManager* WorldBehaviourScript::CurrentLevelEvents() const {
+    if (GameObject* level = currentLevelGroup.get())
+        if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
+    return NodeEventManager::Instance();
 }
 
 bool WorldBehaviourScript::IsSandbox() const { return levelParameters && levelParameters->isSandbox; }
@@ -130,9 +116,9 @@ void WorldBehaviourScript::SwitchToBuildingMode(bool autoPlay) {
     UpdateLevelParametersInSandbox();
     hud.AddDrawingTool(BrushType::BrushMove);
     hud.AddDrawingTool(BrushType::BrushDelete);
-    SandboxTools tools(*this);
+    SandboxToolTarget tools(*this);
     levelParameters->UpdateEnabledTools(tools);
-    NodeEventManager* events = EventsOf(currentLevelGroup.get());
+    NodeEventManager* events = CurrentLevelEvents();
     events->FindEvents(currentLevelGroup.get());
     creatorModeActive = false;
 
@@ -202,7 +188,7 @@ void WorldBehaviourScript::SwitchToCreatorMode() {
     Messenger::Broadcast(StaticStrings::PrepareForSimulation);
     GetUserGroup()->transform()->SetPosition(Vector3{0.0f, 0.0f, kCreatorUserGroupDepth});
     SetContrastForAllBridgePieces(0.0f);
-    EventsOf(currentLevelGroup.get())->PrepareForSimulation();
+    CurrentLevelEvents()->PrepareForSimulation();
     ShowGrid();
     SetShownPiecesToSandboxMode(GetAllSimulationObjects(true, false), true);
     hud.CloseRadialMenuIfNecessary();
@@ -291,7 +277,7 @@ void WorldBehaviourScript::SetHydraulicsControllerTarget(GameObject* eventObject
     hydraulicsControllerEventTarget = eventObject;
     Sandbox().SetHydraulicControllerOperationsPanelVisible(true);
     if (eventObject) SetContrastForPistonBridgePieces(1.0f);
-    const NodeEventManager* events = EventsOf(currentLevelGroup.get());
+    const NodeEventManager* events = CurrentLevelEvents();
     for (const auto& h : _pistons) {
         auto* piston = h ? h->GetComponent<PistonBehaviourScript>() : nullptr;
         if (!piston) continue;
@@ -309,7 +295,7 @@ void WorldBehaviourScript::SetHydraulicsControllerTarget(GameObject* eventObject
 void WorldBehaviourScript::HydraulicControllerSelectAll(bool selected) {
     GameObject* target = hydraulicsControllerEventTarget.get();
     if (!target) return;
-    NodeEventManager* events = EventsOf(currentLevelGroup.get());
+    NodeEventManager* events = CurrentLevelEvents();
     auto apply = [&](int32_t id) {
         if (selected)
             events->RemoveExcludedSegmentIdToHydraulicEvent(id, target);

@@ -40,6 +40,7 @@
 #include "ui/WidgetTestScene.h"
 #include "ui/menus/StartupScenes.h"
 #include "world/BlueprintTestScene.h"
+#include "app/lib/SandboxTestScene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -94,6 +95,7 @@ int AppRunner::Run() {
     game::RegisterManualScenes();
     game::RegisterHistogramTestScene();
     game::RegisterBlueprintTestScene();
+    RegisterSandboxTestScenes();
     game::RegisterOptionsTestScenes();
     game::StartupScenes::RegisterAll();
     game::PlatformWidgetTemplates::EnsureRegistered();
