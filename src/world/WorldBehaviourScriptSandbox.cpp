@@ -145,7 +145,9 @@ void WorldBehaviourScript::SwitchToBuildingMode(bool autoPlay) {
     if (autoPlay) {
         hud.ToggleStartStopGUI();
         AnimateConstrastOfSimulatorRoutine(0.0f);
-        AnimateCameraToSimulationMode(cameraChangeDuration);
+        // The run control moves the camera to the run view (0.2 s) and starts the run right after;
+        // this start is the switch's own and does not wait for an earlier camera move to settle.
+        cameraAnimating = false;
         StartSimulation();
     } else {
         AnimateCameraToEditingMode(false, cameraChangeDuration);
