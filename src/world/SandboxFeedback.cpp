@@ -57,6 +57,10 @@ void SandboxFeedback::SetHydraulicControllerOperationsPanelVisible(bool value) {
     if (DesktopUIManager* hud = Hud()) hud->SetHydraulicContrllerOperationsPanelVisible(value);
 }
 
+void SandboxFeedback::KelvaTwitchPayloadRefreshed() {
+    if (DesktopUIManager* hud = Hud()) hud->KelvaTwitchPayloadRefreshed();
+}
+
 GameObject* SandboxFeedback::LevelDescriptionNodeEditor() {
     DesktopUIManager* hud = Hud();
     return hud ? hud->GetNodeEditor() : nullptr;

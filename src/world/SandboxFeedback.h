@@ -34,7 +34,7 @@ public:
     virtual void CloseRadialMenuIfNecessary();
     virtual void SetHydraulicControllerOperationsPanelVisible(bool value);
     // The viewer panel goes to build mode after a streamer payload loaded.
-    virtual void KelvaTwitchPayloadRefreshed() {}
+    virtual void KelvaTwitchPayloadRefreshed();
 
     // The event-graph views: the level description's and the hydraulics controller panel's (none
     // while the HUD has none), and the fitting of one into its container.

@@ -206,6 +206,10 @@ void WorldControllerLink::SetKelvaTwitchViewerEditing(bool value) {
     if (WorldBehaviourScript* w = World()) w->kelvaTwitchViewerEditing = value;
 }
 
+void WorldControllerLink::ListenForKelvaTwitchPayload(bool value) {
+    if (WorldBehaviourScript* w = World()) w->KelvaTwitchViewerListenForPayload(value);
+}
+
 bool WorldControllerLink::IsMainMenuLevel() const {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
     return level && level->levelName == "Intro_001";

@@ -64,6 +64,7 @@ public:
     std::string LevelName() const override;
     bool IsMainMenuLevel() const override;
     void SetKelvaTwitchViewerEditing(bool value) override;
+    void ListenForKelvaTwitchPayload(bool value) override;
     LevelManager::LevelCategory LevelCategory() const override;
     LevelManager::FileType LevelFileType() const override;
 
