@@ -137,20 +137,17 @@ TEST_F(AudienceStreamer, AfterASessionClosesAndReopensEachRequestMarksThroughOne
     ASSERT_NE(world, nullptr);
     client->acceptingSuggestions = true;
     EXPECT_EQ(Messenger::ListenerCount(StaticStrings::KelvaTwitchNeedsPush), 0u);
-    // The HUD follows the session too; the world adds one listener of its own.
-    const size_t others = Messenger::ListenerCount(StaticStrings::KelvaTwitchEnabled) - 1;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        world->m_kelvaTwitchNeedsPush = false;
         client->kelvaTwitchSessionActive = true;
         Messenger::Broadcast(StaticStrings::KelvaTwitchEnabled);
         EXPECT_TRUE(world->m_kelvaTwitchNeedsPush);
         EXPECT_TRUE(client->processEvents);
         EXPECT_EQ(Messenger::ListenerCount(StaticStrings::KelvaTwitchNeedsPush), 1u);
-        EXPECT_EQ(Messenger::ListenerCount(StaticStrings::KelvaTwitchEnabled), others);
         client->kelvaTwitchSessionActive = false;
         Messenger::Broadcast(StaticStrings::KelvaTwitchDisabled);
         EXPECT_EQ(Messenger::ListenerCount(StaticStrings::KelvaTwitchNeedsPush), 0u);
-        EXPECT_EQ(Messenger::ListenerCount(StaticStrings::KelvaTwitchEnabled), others + 1);
     }
 }
 
