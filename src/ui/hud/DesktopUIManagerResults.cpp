@@ -152,6 +152,8 @@ void DesktopUIManager::SteamLeaderboardsScoreUploaded(bool) {
 // --- The failure and the ways on --------------------------------------------------------------------------
 
 void DesktopUIManager::ShowLevelFailed() {
+    // The main menu's demonstration is never judged: no failure panel over the menu.
+    if (world_ && world_->IsMainMenuLevel()) return;
     if (IsSimulating()) {
         SetActive(levelFailedPanel, true);
         ShowWinLoseAdvert();

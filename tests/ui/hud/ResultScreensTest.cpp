@@ -270,6 +270,14 @@ TEST_F(ResultScreens, FailureRetryAndReplayStopTheRun) {
     EXPECT_FALSE(Active(hud->levelFailedPanel));
     EXPECT_TRUE(world.CalledStartingWith("StopSimulation"));
 
+    // The main menu's demonstration is never judged: no failure panel over the menu.
+    world.levelName = "Intro_001";
+    world.simulating = true;
+    Messenger::Broadcast(StaticStrings::LevelFailed);
+    EXPECT_FALSE(Active(hud->levelFailedPanel));
+    world.levelName = "Easy_001";
+    world.simulating = false;
+
     // A failure report while building only closes the description.
     hud->levelDescriptionPanel->SetActive(true);
     Messenger::Broadcast(StaticStrings::LevelFailed);
