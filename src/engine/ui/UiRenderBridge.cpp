@@ -173,7 +173,9 @@ void UiRenderBridge::Draw(const UiDrawList& list, ScreenPass& pass) {
     if (clipped) pass.PopClipRect();
 }
 
-UiSpritePtr UiRenderBridge::FromSprite(const std::shared_ptr<Sprite>& sprite) {
+UiSpritePtr UiRenderBridge::FromSprite(const std::shared_ptr<Sprite>& sprite) { return FromSprite(sprite.get()); }
+
+UiSpritePtr UiRenderBridge::FromSprite(const Sprite* sprite) {
     if (!sprite) return nullptr;
     auto s = std::make_shared<UiSprite>();
     s->name = sprite->name();

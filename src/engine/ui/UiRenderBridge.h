@@ -28,6 +28,7 @@ public:
     static void Draw(const UiDrawList& list, ScreenPass& pass);
     // A sprite of the renderer as an image's sprite (texture, its part of it, size in pixels).
     static UiSpritePtr FromSprite(const std::shared_ptr<Sprite>& sprite);
+    static UiSpritePtr FromSprite(const Sprite* sprite);
     // A scene camera for world-space canvases.
     static std::shared_ptr<UiCamera> CameraFor(Camera* camera);
 };

@@ -1,32 +1,11 @@
 #include "ui/hud/HudUnlockPanels.h"
 
-#include <memory>
-
 #include "core/Prefab.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiRenderBridge.h"
 #include "ui/hud/DesktopUIManager.h"
 
 namespace vz::game {
-
-namespace {
-
-// The interface's picture of a sprite: the same part of the same texture.
-ui::UiSpritePtr InterfaceSprite(const Sprite* sprite) {
-    if (!sprite || !sprite->texture()) return nullptr;
-    const auto& tex = sprite->texture();
-    const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-    auto out = std::make_shared<ui::UiSprite>();
-    out->texture = tex;
-    Rect r = sprite->rect();
-    if (r.width <= 0.0f || r.height <= 0.0f) r = {0.0f, 0.0f, w, h};
-    out->uv = {r.x / w, r.y / h, r.width / w, r.height / h};
-    out->size = {r.width, r.height};
-    return out;
-}
-
-}  // namespace
 
 DesktopUIManager* HudUnlockPanels::Hud() const { return gameObject()->GetComponent<DesktopUIManager>(); }
 
@@ -40,7 +19,7 @@ void HudUnlockPanels::ShowNewMaterialPanel(const std::string& materialName, cons
                                            const std::string& materialDescription, const std::string& strenghText,
                                            const std::string& lengthText, const std::string& costText) {
     if (DesktopUIManager* hud = Hud())
-        hud->ShowNewMaterialPanel(materialName, InterfaceSprite(materialIcon), materialDescription, strenghText, lengthText,
+        hud->ShowNewMaterialPanel(materialName, ui::UiRenderBridge::FromSprite(materialIcon), materialDescription, strenghText, lengthText,
                                   costText);
 }
 

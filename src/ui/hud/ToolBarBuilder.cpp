@@ -67,11 +67,7 @@ ui::UiSpritePtr ArrowSprite() {
             tex->SetPixel(x, y, head || shaft ? on : off);
         }
     tex->Apply();
-    auto sprite = std::make_shared<ui::UiSprite>();
-    sprite->name = "PointerArrow";
-    sprite->texture = tex;
-    sprite->size = {kSize, kSize};
-    return sprite;
+    return ui::UiSprite::Whole("PointerArrow", tex, {kSize, kSize});
 }
 
 // The arc shape's icon: a straight line, or a sagging arc.
@@ -87,11 +83,7 @@ ui::UiSpritePtr ShapeSprite(const char* name, bool curved) {
             tex->SetPixel(x, y, on ? Color::white() : Color(1.0f, 1.0f, 1.0f, 0.0f));
         }
     tex->Apply();
-    auto sprite = std::make_shared<ui::UiSprite>();
-    sprite->name = name;
-    sprite->texture = tex;
-    sprite->size = {kSize, kSize};
-    return sprite;
+    return ui::UiSprite::Whole(name, tex, {kSize, kSize});
 }
 
 // A panel beside the bar: anchored at its bottom-right corner, above the bar.

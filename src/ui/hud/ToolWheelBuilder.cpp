@@ -41,11 +41,7 @@ ui::UiSpritePtr DrawnSprite(const char* name, int size, Color color, Inside insi
             tex->SetPixel(x, y, Color(color.r, color.g, color.b, color.a * static_cast<float>(hits) / 4.0f));
         }
     tex->Apply();
-    auto sprite = std::make_shared<ui::UiSprite>();
-    sprite->name = name;
-    sprite->texture = tex;
-    sprite->size = {static_cast<float>(size), static_cast<float>(size)};
-    return sprite;
+    return ui::UiSprite::Whole(name, tex, {static_cast<float>(size), static_cast<float>(size)});
 }
 
 ui::UiSpritePtr Disc(const char* name, Color color, float ring = 0.0f) {

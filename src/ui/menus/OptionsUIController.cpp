@@ -33,23 +33,20 @@
 #include "online/GIFRecoder.h"
 #include "progress/UserProgressManager.h"
 #include "tutorial/VuzazevOverlay.h"
+#include "ui/hud/HudControls.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/menus/KeyMappingPanel.h"
 #include "ui/menus/KeyMappingRowElement.h"
 
 namespace vz::game {
 
+using hud::SetActive;
+
 namespace {
 
 void SetText(const Handle<ui::Text>& label, const std::string& text) {
     if (ui::Text* t = label.get()) t->SetText(text);
 }
-
-void SetActive(const Handle<GameObject>& go, bool value) {
-    if (GameObject* g = go.get()) g->SetActive(value);
-}
-
-bool IsActive(const Handle<GameObject>& go) { return go && go->activeInHierarchy(); }
 
 void SetSlider(const Handle<ui::Slider>& slider, float value) {
     if (ui::Slider* s = slider.get()) s->SetValue(value);
@@ -444,7 +441,7 @@ void OptionsUIController::Update() {
     if (ui::Hotkeys::GetKeyDown(KeyCode::Return)) {
         const bool remapping = keyMappingPanel && keyMappingPanel->WasRemappingThisFrame();
         const bool signIn = VuzazevOverlay::Exists() && VuzazevOverlay::Instance()->IsOverlayShowingBrowser();
-        if (!pathBrowser && !IsActive(twitchAuthPanel) && !signIn && !remapping) {
+        if (!pathBrowser && !(twitchAuthPanel && twitchAuthPanel->activeInHierarchy()) && !signIn && !remapping) {
             if (applyingNewResolution) ConfirmNewResolutionSettings();
             else OptionsSave();
         }
