@@ -20,7 +20,9 @@ class UiEvent {
 public:
     using Fn = std::function<void(A...)>;
 
+    // An empty function is no listener: nothing is added and the id is 0.
     UiListenerId AddListener(Fn fn, const Object* owner = nullptr) {
+        if (!fn) return 0;
         Entry e;
         e.id = ++lastId_;
         e.fn = std::make_shared<Fn>(std::move(fn));

@@ -96,7 +96,7 @@ Button* ButtonAt(RectTransform* parent, const std::string& termOrText, Vector2 a
     RectTransform::Of(b->gameObject())->Place(anchor, anchor, position, size);
     if (isTerm)
         if (Text* t = b->gameObject()->GetComponentInChildren<Text>(true)) t->gameObject()->AddComponent<LocalizedLabel>()->SetTerm(termOrText);
-    if (onClick) b->onClick().AddListener(std::move(onClick));
+    b->onClick().AddListener(std::move(onClick));
     return b;
 }
 

@@ -132,6 +132,16 @@ TEST_F(WidgetTest, TogglesInAGroupSwitchEachOtherOff) {
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
+TEST_F(WidgetTest, AnEmptyFunctionIsNoListener) {
+    Button* button = DefaultControls::CreateButton(root, "Tab");
+    int clicks = 0;
+    EXPECT_EQ(button->onClick().AddListener({}), 0u);
+    button->onClick().AddListener([&] { ++clicks; });
+    EXPECT_EQ(button->onClick().listenerCount(), 1u);
+    button->Click();  // an empty call-back would throw here
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetTest, AToggleListenerMayDestroyTheGroupsOtherToggles) {
     auto* group = root->gameObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> t;
