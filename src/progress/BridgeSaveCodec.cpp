@@ -115,7 +115,11 @@ std::string BridgeSaveCodec::Decode(std::string_view encoded) {
         Log::Error("Bridge save text is not valid Base64; read as empty");
         return {};
     }
-    std::optional<ByteBuffer> text = Lzf::Decompress(ByteView(*bytes), kMaxDecodedBytes);
+    // Stored solutions are plain Base64 JSON. An LZF block cannot start with '{' (a back reference
+    // with nothing before it), so such text skips the decompressor and its corrupt-block complaint.
+    bool plainJson = !bytes->empty() && (*bytes)[0] == static_cast<std::uint8_t>('{');
+    std::optional<ByteBuffer> text;
+    if (!plainJson) text = Lzf::Decompress(ByteView(*bytes), kMaxDecodedBytes);
     if (!text || text->empty()) {
         if (bytes->size() > kMaxDecodedBytes) {
             Log::Error("Bridge save text of {} bytes is too large; read as empty", bytes->size());

@@ -146,8 +146,13 @@ TEST(BridgeSaveCodec, EncodingRoundTripsAndPlainAndEscapedBase64DecodeAlike) {
     EXPECT_LT(encoded.size(), json.size());  // the block really is compressed
     EXPECT_EQ(BridgeSaveCodec::Decode(encoded), json);
 
-    // Plain Base64 of the same JSON, and the string with every "/" escaped, read alike.
-    EXPECT_EQ(BridgeSaveCodec::Decode(Base64::Encode(std::string_view(json))), json);
+    // Plain Base64 of the same JSON (how stored solutions ship, so no error line for it), and the
+    // string with every "/" escaped, read alike.
+    {
+        LogCapture cap;
+        EXPECT_EQ(BridgeSaveCodec::Decode(Base64::Encode(std::string_view(json))), json);
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
+    }
     std::string escaped;
     for (char c : encoded) {
         if (c == '/') escaped += '\\';
