@@ -91,10 +91,10 @@ TEST_P(CampaignWorld, EveryLevelIsProvenByItsStoredSolution) {
 
         const game::LevelTool::Proof proof = game::LevelTool::ProveLevel(level, work.path());
         EXPECT_TRUE(proof.problem.empty()) << proof.problem;
-        EXPECT_TRUE(proof.solution.won);
-        EXPECT_EQ(proof.solution.state, 3);
-        EXPECT_LE(proof.solution.spent, proof.solution.budget);
-        EXPECT_LE(proof.solution.maxStressPercent, 90.0f);
+        EXPECT_EQ(proof.solution.result, "won");
+        EXPECT_EQ(proof.solution.completionState, 3);
+        EXPECT_LE(proof.solution.budgetUsed, proof.solution.budget);
+        EXPECT_LE(proof.solution.highestStressPercent, 90.0);
         EXPECT_FALSE(proof.emptyWon);
         EXPECT_TRUE(proof.emptyFailed) << "a fall without a bridge fails the run";
         EXPECT_FALSE(proof.halfWon);

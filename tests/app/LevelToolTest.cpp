@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "app/lib/LevelDescription.h"
 #include "app/lib/LevelGenerator.h"
 #include "app/lib/LevelTool.h"
+#include "AppRun.h"
 #include "engine/storage/FileSystem.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -36,6 +42,37 @@ Json SmallWorld() {
 
 class LevelTool : public vz::testing::EngineTest {};
 
+const LevelDescription* FindShippedLevel(std::vector<WorldDescription>& worlds, const std::string& name) {
+    if (worlds.empty())
+        for (const fs::path& file : game::LevelTool::DefaultWorldFiles()) {
+            std::string error;
+            if (auto world = LevelDescriptionReader::ReadFile(file, error)) worlds.push_back(std::move(*world));
+        }
+    for (const WorldDescription& world : worlds)
+        for (const LevelDescription& level : world.levels)
+            if (level.name == name) return &level;
+    return nullptr;
+}
+
+// The game executable as a program of its own, output dropped; its exit code, or -1.
+int RunGameProgram(const std::vector<std::string>& args) {
+    std::vector<std::string> all{VZ_GAME_EXECUTABLE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(LevelTool, GeneratingTheShippedWorldsAgainGivesTheShippedFilesByteForByte) {
     vz::testing::TempDir out;
     const std::vector<fs::path> files = game::LevelTool::DefaultWorldFiles();
@@ -58,6 +95,29 @@ TEST_F(LevelTool, GeneratingTheShippedWorldsAgainGivesTheShippedFilesByteForByte
         }
     }
     EXPECT_GT(compared, 0u);
+}
+
+// The tool's proof is the executable's own run: the same verdict, byte for byte, as the game program
+// started on its own with the stored solution (one event and two, one vehicle and two).
+TEST_F(LevelTool, TheProofsVerdictIsTheGameProgramsVerdictByteForByte) {
+    NoDisplay noDisplay;
+    std::vector<WorldDescription> worlds;
+    vz::testing::TempDir work;
+    for (const char* name : {"Easy_001", "DoubleDangle"}) {
+        SCOPED_TRACE(name);
+        const LevelDescription* level = FindShippedLevel(worlds, name);
+        ASSERT_NE(level, nullptr);
+        const game::LevelTool::Proof proof = game::LevelTool::ProveLevel(*level, work.path() / "tool");
+        EXPECT_TRUE(proof.problem.empty()) << proof.problem;
+        const fs::path verdict = work.path() / (std::string(name) + "-verdict.json");
+        const fs::path solution = DataFolder() / "Solutions" / (std::string(name) + "_solution.txt");
+        EXPECT_EQ(RunGameProgram({"--headless", "--data-dir", (work.path() / name).string(), "--level", name, "--bridge",
+                                  solution.string(), "--verdict", verdict.string()}),
+                  0);
+        const auto text = FileSystem::ReadFile(verdict, 1 << 20);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(proof.solution.ToJson() + "\n", *text);
+    }
 }
 
 TEST_F(LevelTool, BadDescriptionsAreRefusedNamingTheLevelAndTheKey) {

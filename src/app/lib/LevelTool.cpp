@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "app/lib/LevelGenerator.h"
+#include "app/lib/LevelRunner.h"
+#include "app/lib/TrialPool.h"
 #include "core/Utilities.h"
 #include "engine/Log.h"
 #include "pieces/BaseConnectingPiece.h"
@@ -28,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using Records = std::vector<LevelTrial::ObjectSaveParameters>;
 
-constexpr float kMaxSolutionStress = 90.0f;
+constexpr double kMaxSolutionStress = 90.0;
+constexpr double kLosingSeconds = 90.0;
 constexpr std::array<unsigned, 3> kHalfSeeds{11u, 23u, 47u};
 
 Records StoredSolution(const std::string& levelName) {
@@ -90,10 +93,11 @@ int Check(const std::vector<fs::path>& files) {
         if (!world) return 1;
         for (const LevelDescription& level : world->levels) {
             LevelTool::Proof proof = LevelTool::ProveLevel(level, work);
-            const LevelTrial::Verdict& v = proof.solution;
+            const RunVerdict& v = proof.solution;
             std::printf("%-22s %s state %d spent %d/%d stress %.0f%% pieces %d events %d %.1f s score %.1f %s\n",
-                        level.name.c_str(), v.won ? "won " : v.failed ? "FELL" : "LOST", v.state, v.spent, v.budget,
-                        v.maxStressPercent, v.pieces, v.events, v.seconds, proof.score, proof.problem.c_str());
+                        level.name.c_str(), v.result == "won" ? "won " : v.result == "failed" ? "FELL" : "LOST",
+                        v.completionState, v.budgetUsed, v.budget, v.highestStressPercent, proof.pieces, v.events,
+                        v.seconds, proof.score, proof.problem.c_str());
             if (!proof.problem.empty()) ++failures;
         }
     }
@@ -211,34 +215,50 @@ float LevelTool::DifficultyScore(const LevelConfig& config, const Records& bridg
 LevelTool::Proof LevelTool::ProveLevel(const LevelDescription& level, const fs::path& workFolder) {
     Proof proof;
     proof.level = level.name;
-    int trial = 0;
-    auto fresh = [&] {
-        fs::path folder = workFolder / (level.name + "-" + std::to_string(trial++));
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-        return folder;
-    };
-    const Records solution = StoredSolution(level.name);
+    const fs::path stored = AppPaths::ResourceFolder() / "Solutions" / (level.name + "_solution.txt");
+    const Records solution = FileSystem::IsFile(stored) ? StoredSolution(level.name) : Records{};
     if (solution.empty()) {
         proof.problem = "no stored solution";
         return proof;
     }
-    proof.solution = LevelTrial::Run(level.name, solution, fresh());
+    for (const auto& r : solution) proof.pieces += r.objectType != 0;
+    std::error_code ignored;
+    fs::create_directories(workFolder, ignored);
+    // The solution's run is the executable's own; the others need no more than 90 s to show they lose.
+    std::vector<LevelRunner::Options> runs;
+    auto run = [&](const std::string& bridge, std::optional<double> seconds) {
+        LevelRunner::Options o;
+        o.level = level.name;
+        o.bridge = bridge;
+        if (seconds) o.runSeconds = *seconds;
+        o.dataDir = (workFolder / (level.name + "-" + std::to_string(runs.size()))).string();
+        fs::remove_all(o.dataDir, ignored);
+        runs.push_back(std::move(o));
+    };
+    run(stored.string(), std::nullopt);
+    run("", kLosingSeconds);
+    for (unsigned seed : kHalfSeeds) {
+        const fs::path half = workFolder / (level.name + "-half-" + std::to_string(seed) + ".txt");
+        FileSystem::WriteFileAtomic(half, LevelGenerator::SolutionText(HalfOf(solution, seed)));
+        run(half.string(), kLosingSeconds);
+    }
+    const std::vector<LevelRunner::Result> results = TrialPool(TrialPool::WorkersFromEnvironment()).RunAll(runs);
+
     // Scored on the shipped file, whose budget the generator set.
     std::optional<std::string> text = LevelLoader::ReadLevelText(level.name);
     std::optional<LevelConfig> shipped = text ? LevelConfig::LoadLevelConfigFromJSON(*text) : std::nullopt;
     proof.score = DifficultyScore(shipped ? *shipped : level.config, solution);
-    const LevelTrial::Verdict& v = proof.solution;
-    if (!v.won) proof.problem = "the solution does not win";
-    else if (v.state != 3) proof.problem = "the solution wins only at state " + std::to_string(v.state);
-    else if (v.maxStressPercent > kMaxSolutionStress) proof.problem = "the solution's stress is above 90 %";
-    const LevelTrial::Verdict empty = LevelTrial::Run(level.name, {}, fresh());
-    proof.emptyWon = empty.won;
-    proof.emptyFailed = empty.failed;
+    if (results[0].verdict) proof.solution = *results[0].verdict;
+    const RunVerdict& v = proof.solution;
+    if (!results[0].verdict) proof.problem = "the solution's run gave no verdict";
+    else if (v.result != "won") proof.problem = "the solution does not win";
+    else if (v.completionState != 3) proof.problem = "the solution wins only at state " + std::to_string(v.completionState);
+    else if (v.highestStressPercent > kMaxSolutionStress) proof.problem = "the solution's stress is above 90 %";
+    const auto won = [](const LevelRunner::Result& r) { return r.verdict && r.verdict->result == "won"; };
+    proof.emptyWon = won(results[1]);
+    proof.emptyFailed = results[1].verdict && results[1].verdict->result == "failed";
     if (proof.emptyWon && proof.problem.empty()) proof.problem = "the level is won with no bridge";
-    for (unsigned seed : kHalfSeeds) {
-        if (LevelTrial::Run(level.name, HalfOf(solution, seed), fresh()).won) proof.halfWon = true;
-    }
+    proof.halfWon = std::any_of(results.begin() + 2, results.end(), won);
     if (proof.halfWon && proof.problem.empty()) proof.problem = "half the solution wins";
     return proof;
 }

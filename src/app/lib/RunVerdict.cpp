@@ -49,6 +49,32 @@ std::string RunVerdict::ToJson() const {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+std::optional<RunVerdict> RunVerdict::FromJson(const std::string& line) {
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    try {
+        RunVerdict v;
+        v.level = j.at("level").get<std::string>();
+        v.result = j.at("result").get<std::string>();
+        v.completionState = j.at("completionState").get<int32_t>();
+        v.seconds = j.at("seconds").get<double>();
+        v.frames = j.at("frames").get<int64_t>();
+        v.budgetUsed = j.at("budgetUsed").get<int32_t>();
+        v.budget = j.at("budget").get<int32_t>();
+        const nlohmann::json& l = j.at("limits");
+        v.limits = {l.at("roads").get<int32_t>(), l.at("wood").get<int32_t>(), l.at("steel").get<int32_t>(),
+                    l.at("hydraulics").get<int32_t>(), l.at("ropes").get<int32_t>(), l.at("cables").get<int32_t>()};
+        v.highestStressPercent = j.at("highestStressPercent").get<double>();
+        for (const nlohmann::json& p : j.at("piecesBroken"))
+            v.piecesBroken.push_back({p.at("id").get<int32_t>(), p.at("type").get<int32_t>()});
+        v.eventsCompleted = j.at("eventsCompleted").get<std::vector<std::string>>();
+        v.events = j.at("events").get<int32_t>();
+        return v;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
 RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::vector<std::string>& eventsCompleted,
                                 const std::string& undecided) {
     RunVerdict v;

@@ -36,6 +36,8 @@ struct RunVerdict {
 
     // One line of JSON, members in the order above; the same verdict gives the same bytes.
     std::string ToJson() const;
+    // The verdict a line of ToJson gives back; none for anything else.
+    static std::optional<RunVerdict> FromJson(const std::string& line);
 };
 
 // Follows the world controller's runs frame by frame: the order in which the level's events
