@@ -9,6 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "levels/EventActivatePistons.h"
+#include "levels/NodeEventManager.h"
+#include "pieces/BaseConnectingPiece.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/DesktopUIManagerBuilder.h"
 #include "ui/hud/WorldControllerLink.h"
@@ -48,6 +51,7 @@ public:
     Handle<game::WorldBehaviourScript> world;
     Handle<game::DesktopUIManager> hud;
     int frames = 0;
+    std::vector<GameObject*> pistons;
     void TraceArc() {
         if (!world) return;
         // From the left bank's edge to the island's, where the level test's anchors stand.
@@ -61,10 +65,33 @@ public:
         lines->LineTracerDrawTo(world->SnapToGrid(at(0.43f, 0.47f), true));
         world->FinishTracing();
     }
+    // Over each gap a deck of two roads under a pair of pistons that meet above its middle, on the
+    // level's anchors; returns the pistons.
+    std::vector<GameObject*> BuildPistonTrusses() {
+        using Brush = game::WorldBehaviourScript::BrushType;
+        std::vector<GameObject*> pistons;
+        const auto levelAnchor = [this](Vector2 at) { return world->FindClosestAnchor(at, 0.5f); };
+        for (const auto& [left, right] : {std::pair{Vector2{0.0f, 0.0f}, Vector2{6.0f, 0.5f}},
+                                          std::pair{Vector2{10.0f, 0.5f}, Vector2{16.0f, 0.0f}}}) {
+            GameObject* a = levelAnchor(left);
+            GameObject* b = levelAnchor(right);
+            if (!a || !b) continue;
+            const Vector2 middle = (left + right) * 0.5f;
+            GameObject* deck = world->CreateAnchorAtPosition(middle, false);
+            GameObject* top = world->CreateAnchorAtPosition(middle + Vector2{0.0f, 2.0f}, false);
+            world->ConnectAnchors(a, deck, Brush::BrushRoad);
+            world->ConnectAnchors(deck, b, Brush::BrushRoad);
+            world->ConnectAnchors(deck, top, Brush::BrushSegment);
+            for (GameObject* end : {a, b})
+                if (GameObject* piston = world->ConnectAnchors(end, top, Brush::BrushPiston)) pistons.push_back(piston);
+        }
+        return pistons;
+    }
     void Update() override {
         ++frames;
         // The guide-lines canvas makes its tracer when it starts, so the arc is drawn two frames on.
         if (state == ToolBarState::Tracer && frames == 5) TraceArc();
+        if (state == ToolBarState::Hydraulics && frames == 1 && world) pistons = BuildPistonTrusses();
         if (frames != 3 || !world || !hud) return;
         using Brush = game::WorldBehaviourScript::BrushType;
         switch (state) {
@@ -91,11 +118,20 @@ public:
                 hud->SetBrushState(Brush::BrushSegmentStrong, false);
                 hud->TogglePulseAnimationOnStartButton(true);
                 break;
-            case ToolBarState::Hydraulics:
+            case ToolBarState::Hydraulics: {
+                // Two piston trusses over the gaps (built two frames earlier, so the pieces have
+                // started), one piston left out of the chosen event.
                 hud->SetHydraulicToolEnabled(true);
                 hud->SelectHydraulicsController();
-                hud->SetHydraulicContrllerOperationsPanelVisible(true);
+                GameObject* event = GameObject::Create("PistonEvent");
+                event->AddComponent<game::EventActivatePistons>()->order = 1;
+                if (!pistons.empty())
+                    world->CurrentLevelEvents()->AddExcludedSegmentIdToHydraulicEvent(
+                        pistons.front()->GetComponent<game::BaseConnectingPiece>()->objectID, event);
+                // What picking the event in the panel's graph does.
+                world->SetHydraulicsControllerTarget(event);
                 break;
+            }
         }
     }
 };

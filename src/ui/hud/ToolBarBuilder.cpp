@@ -238,16 +238,17 @@ void ToolBarBuilder::BuildSidePanels(DesktopUIManager& hud) {
 
     // The hydraulics controller: a read-only view of the level's events, and the operations on the
     // chosen one.
+    // Kept over the sky, so the pistons the player clicks stay in view below it.
     RectTransform* controller = Rect(hud.hydraulicsController);
-    controller->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, {640.0f, 420.0f});
+    controller->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, {640.0f, 230.0f});
     RectTransform* editor = RectTransform::Create("NodeEditor", controller);
-    TopLeft(editor, 20.0f, 56.0f, 600.0f, 300.0f);
+    TopLeft(editor, 20.0f, 56.0f, 600.0f, 110.0f);
     editor->gameObject()->AddComponent<ui::LayoutElement>();
     RectTransform* canvas = RectTransform::Create("NodeEditorCanvas", editor);
-    canvas->Place({0.5f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {600.0f, 300.0f});
+    canvas->Place({0.5f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {600.0f, 110.0f});
     canvas->gameObject()->AddComponent<NodeEditorCanvas>();
     RectTransform* operations = Rect(hud.hydraulicsControllerOperationsPanel);
-    TopLeft(operations, 20.0f, 364.0f, 600.0f, 48.0f);
+    TopLeft(operations, 20.0f, 174.0f, 600.0f, 48.0f);
     hud.hydraulicsControllerSelectAll = Button(operations, "SelectAll", "AddAll", 0.0f, 4.0f, 180.0f);
     hud.hydraulicsControllerSelectNone = Button(operations, "SelectNone", "RemoveAll", 188.0f, 4.0f, 180.0f);
     GameObject* closeController = Button(controller, "HydraulicsControllerClose", "Close", 500.0f, 12.0f, 120.0f);

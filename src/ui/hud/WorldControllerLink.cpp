@@ -161,6 +161,14 @@ void WorldControllerLink::TracerSetShape(int preset) { LinesCanvasManager::Insta
 
 void WorldControllerLink::TracerSetShapeSilent(int preset) { LinesCanvasManager::Instance()->LineTracerSetShapeSilent(preset); }
 
+void WorldControllerLink::EnableHydraulicsControllerMode(bool value) {
+    if (WorldBehaviourScript* world = World()) world->EnableHydraulicsControllerMode(value);
+}
+
+void WorldControllerLink::HydraulicControllerSelectAll(bool selected) {
+    if (WorldBehaviourScript* world = World()) world->HydraulicControllerSelectAll(selected);
+}
+
 void WorldControllerLink::InterruptPasting(bool force) {
     if (WorldBehaviourScript* world = World()) world->InterruptPasting(force);
 }

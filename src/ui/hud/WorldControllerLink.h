@@ -57,9 +57,8 @@ public:
     void TracerFlip() override;
     void TracerSetShape(int preset) override;
     void TracerSetShapeSilent(int preset) override;
-    // The controller's mode and its event choice are not part of the world controller yet.
-    void EnableHydraulicsControllerMode(bool) override {}
-    void HydraulicControllerSelectAll(bool) override {}
+    void EnableHydraulicsControllerMode(bool value) override;
+    void HydraulicControllerSelectAll(bool selected) override;
 
     std::string LevelName() const override;
     bool IsMainMenuLevel() const override;
