@@ -140,6 +140,8 @@ TEST_F(LevelTool, BadDescriptionsAreRefusedNamingTheLevelAndTheKey) {
         {"title not the catalogue's", [](Json& l) { l["title"] = "Some Bridge"; }, "title"},
         {"level of another world", [](Json& l) { l["name"] = "Easy_006"; }, "name"},
         {"no solution", [](Json& l) { l.erase("solution"); }, "solution"},
+        {"split of an anchor the level does not have", [](Json& l) { l["solution"]["split"] = Json::array({2}); },
+         "solution.split"},
     };
     for (const Case& c : cases) {
         Json world = SmallWorld();

@@ -206,10 +206,19 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
             Vector2 p = ReadPoint(object ? entry.value("pos", Json()) : entry, object ? key + ".pos" : key);
             if (!OnGrid(p.x) || !OnGrid(p.y)) throw Refused{key + ": off the 0.25 grid"};
             d.solution.anchors.push_back(p);
-            d.solution.split.push_back(object && entry.value("split", false));
+            if (object && entry.value("split", false)) d.solution.split.push_back(static_cast<int>(fixed.size() + i));
         }
     std::vector<Vector2> all = fixed;
     all.insert(all.end(), d.solution.anchors.begin(), d.solution.anchors.end());
+    if (plan.contains("split")) {
+        const Json& split = plan["split"];
+        if (!split.is_array()) throw Refused{"solution.split: expected a list of anchors"};
+        for (const Json& i : split) {
+            if (!i.is_number_integer() || i.get<int>() < 0 || i.get<int>() >= static_cast<int>(fixed.size()))
+                throw Refused{"solution.split: a level anchor is one of 0 to " + std::to_string(static_cast<int>(fixed.size()) - 1)};
+            d.solution.split.push_back(i.get<int>());
+        }
+    }
     std::map<int, int> used;
     const Json pieces = plan.value("pieces", Json::array());
     for (size_t i = 0; i < pieces.size(); ++i) {

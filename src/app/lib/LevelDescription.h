@@ -27,7 +27,8 @@ struct BridgePlan {
         int halfB = -1;
     };
     std::vector<Vector2> anchors;
-    std::vector<bool> split;  // per plan anchor
+    // The anchors split for a run, by the pieces' numbering (a level's own anchors may split too).
+    std::vector<int> split;
     std::vector<Piece> pieces;
 };
 

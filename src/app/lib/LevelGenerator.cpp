@@ -17,7 +17,10 @@
 #include "levels/LevelContainer.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelManager.h"
+#include "pieces/AnchorBehaviourScript.h"
+#include "pieces/BaseConnectingPiece.h"
 #include "pieces/PieceTemplates.h"
+#include "pieces/PistonBehaviourScript.h"
 #include "progress/BridgeSaveCodec.h"
 
 namespace vz::game {
@@ -104,29 +107,28 @@ std::vector<LevelGenerator::ObjectSaveParameters> LevelGenerator::MakeSolutionRe
         nextId = std::max(nextId, a.id + 1);
     }
     for (Vector2 p : plan.anchors) anchors.push_back(world->CreateAnchorAtPosition(p, false, false, nextId++));
+    std::vector<GameObject*> pieces;
     for (const BridgePlan::Piece& p : plan.pieces)
-        world->ConnectAnchors(anchors[static_cast<size_t>(p.a)], anchors[static_cast<size_t>(p.b)], p.brush, false,
-                              nextId++, true, false);
+        pieces.push_back(world->ConnectAnchors(anchors[static_cast<size_t>(p.a)], anchors[static_cast<size_t>(p.b)], p.brush,
+                                               false, nextId++, true, false));
+    MainLoop::Instance().Frame(1.0 / 60.0);
+    // What the drawing tools set by hand, set on the live bridge, so each half stays with its anchor
+    // whichever end the piece calls A once it has started.
+    for (int i : plan.split)
+        if (auto* anchor = anchors[static_cast<size_t>(i)]->GetComponent<AnchorBehaviourScript>())
+            if (!anchor->shouldSplitForDrawBridge) anchor->SetShouldSplitForDrawBridge();
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+        const BridgePlan::Piece& p = plan.pieces[i];
+        auto* piece = pieces[i] ? pieces[i]->GetComponent<BaseConnectingPiece>() : nullptr;
+        if (!piece) continue;
+        if (p.halfA >= 0) piece->SetSplitJointIndexForAnchor(anchors[static_cast<size_t>(p.a)], p.halfA);
+        if (p.halfB >= 0) piece->SetSplitJointIndexForAnchor(anchors[static_cast<size_t>(p.b)], p.halfB);
+        if (p.rate != 0.0f)
+            if (auto* piston = pieces[i]->GetComponent<PistonBehaviourScript>()) piston->SetRate(p.rate);
+    }
     MainLoop::Instance().Frame(1.0 / 60.0);
     std::vector<ObjectSaveParameters> records = world->SnapshotBridge();
     MainLoop::ResetEngine();
-    // What the drawing tools set by hand on a live bridge: splits, halves and rates.
-    const int32_t firstPlanAnchor = nextId - static_cast<int32_t>(plan.anchors.size() + plan.pieces.size());
-    const int32_t firstPiece = firstPlanAnchor + static_cast<int32_t>(plan.anchors.size());
-    for (ObjectSaveParameters& r : records) {
-        if (r.objectType == 0) {
-            const int32_t i = r.id - firstPlanAnchor;
-            if (i >= 0 && static_cast<size_t>(i) < plan.split.size() && plan.split[static_cast<size_t>(i)])
-                r.splitForDrawBridge = true;
-            continue;
-        }
-        const int32_t i = r.id - firstPiece;
-        if (i < 0 || static_cast<size_t>(i) >= plan.pieces.size()) continue;
-        const BridgePlan::Piece& p = plan.pieces[static_cast<size_t>(i)];
-        if (p.rate != 0.0f) r.rate = p.rate;
-        if (p.halfA >= 0) r.splitAID = p.halfA;
-        if (p.halfB >= 0) r.splitBID = p.halfB;
-    }
     return records;
 }
 
