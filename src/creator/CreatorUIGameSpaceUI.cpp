@@ -5,7 +5,13 @@
 
 #include "core/Utilities.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderBridge.h"
 #include "levels/NumberItemFlag.h"
 
 namespace vz::game {
@@ -16,15 +22,50 @@ bool SameSpot(const GameObject* go, float x, float y) {
     return Utilities::ApproximatelyEquals(p.x, x, 100) && Utilities::ApproximatelyEquals(p.y, y, 100);
 }
 
+constexpr float kBadgeMinWidth = 40.0f;
+
+// The label template: a box that fits its text with a little room around it, centred on its spot.
+GameObject* MakeBadge(ui::RectTransform* parent, std::string_view text) {
+    ui::RectTransform* rect = ui::RectTransform::Create("NumberedItem", parent);
+    rect->SetSizeDelta({kBadgeMinWidth, kBadgeMinWidth});
+    rect->transform()->SetLocalScale({CreatorUIGameSpaceUI::kBadgeScale, CreatorUIGameSpaceUI::kBadgeScale, 1.0f});
+    GameObject* item = rect->gameObject();
+    auto* box = item->AddComponent<ui::Image>();
+    box->SetRaycastTarget(false);
+    auto* row = item->AddComponent<ui::HorizontalLayoutGroup>();
+    row->SetPadding(ui::RectOffset{10.0f, 10.0f, 4.0f, 4.0f});
+    row->SetChildForceExpandWidth(false);
+    auto* fit = item->AddComponent<ui::ContentSizeFitter>();
+    fit->SetHorizontalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    fit->SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+    auto* label = ui::RectTransform::Create("Text", rect)->gameObject()->AddComponent<ui::Text>();
+    label->SetFontSize(CreatorUIGameSpaceUI::kBadgeFontSize);
+    label->SetFontStyle(ui::UiFontStyle::Bold);
+    label->SetAlignment(ui::TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(ui::Text::HorizontalWrap::Overflow);
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    item->AddComponent<NumberItemFlag>()->text = label;
+    return item;
+}
+
 }  // namespace
+
+void CreatorUIGameSpaceUI::Awake() {
+    ui::RectTransform::Of(gameObject())->SetSizeDelta({0.0f, 0.0f});
+    if (!GetComponent<ui::Canvas>()) gameObject()->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    // A new canvas starts centred on the screen; this one lies on the world's origin, so a label's
+    // world position is its spot.
+    transform()->SetPosition({0.0f, 0.0f, 0.0f});
+}
+
+void CreatorUIGameSpaceUI::Start() { ui::UiRenderBridge::UseMainCamera(GetComponent<ui::Canvas>()); }
 
 GameObject* CreatorUIGameSpaceUI::AddNumberedItemAtPosition(std::string_view text, Vector3 position) {
     while (ItemExistsAtPosition(position.x, position.y)) position.y += 1.0f;
-    GameObject* item = GameObject::Create("NumberedItem", transform());
-    auto* badge = item->AddComponent<NumberItemFlag>();
-    auto* label = GameObject::Create("Text", item->transform())->AddComponent<ui::Text>();
-    label->SetText(text);
-    badge->text = label;
+    // Labels made before the overlay's first frame are drawn from that frame on as well.
+    ui::UiRenderBridge::UseMainCamera(GetComponent<ui::Canvas>());
+    GameObject* item = MakeBadge(ui::RectTransform::Of(gameObject()), text);
     item->transform()->SetPosition({position.x, position.y, kLabelDepth});
     Vector3 local = item->transform()->localPosition();
     item->transform()->SetLocalPosition({local.x, local.y, 0.0f});

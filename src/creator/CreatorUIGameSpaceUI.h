@@ -14,13 +14,20 @@ class GameObject;
 namespace vz::game {
 
 // The world-space labels over a level: the letters of vehicles and their goal flags, checkpoint
-// numbers and the event labels the world puts on every level. Each label is a badge object with a
-// NumberItemFlag and a text child.
+// numbers and the event labels the world puts on every level. The overlay is a world-space canvas
+// drawn through the main camera; each label is a badge (a translucent box sized to its text, with a
+// NumberItemFlag) and a text child. Labels never take the pointer: clicks go on to the world.
 class CreatorUIGameSpaceUI : public Singleton<CreatorUIGameSpaceUI> {
 public:
     static constexpr float kLabelDepth = -10.0f;
+    // World units per canvas unit of a badge, and the badge's text size in canvas units.
+    static constexpr float kBadgeScale = 0.02f;
+    static constexpr int kBadgeFontSize = 30;
 
     std::vector<Handle<GameObject>> items;
+
+    void Awake() override;
+    void Start() override;
 
     // A new shown label at p, moved up by 1 while another stands at the same x and y (to hundredths).
     GameObject* AddNumberedItemAtPosition(std::string_view text, Vector3 position);

@@ -7,7 +7,6 @@
 #include "core/Utilities.h"
 #include "engine/math/Format.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -117,11 +116,7 @@ void ArcTracer::Awake() {
 
 void ArcTracer::Start() { AttachWorldCamera(); }
 
-void ArcTracer::AttachWorldCamera() {
-    auto* canvas = GetComponent<ui::Canvas>();
-    if (canvas && !canvas->worldCamera())
-        if (Camera* cam = Camera::main()) canvas->SetWorldCamera(ui::UiRenderBridge::CameraFor(cam));
-}
+void ArcTracer::AttachWorldCamera() { ui::UiRenderBridge::UseMainCamera(GetComponent<ui::Canvas>()); }
 
 CubicBezier ArcTracer::Curve() const {
     return {a_, handleA ? handleA->GetHandlePosition() : Vector2{}, handleB ? handleB->GetHandlePosition() : Vector2{}, b_};

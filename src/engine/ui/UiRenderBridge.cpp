@@ -192,4 +192,9 @@ UiSpritePtr UiRenderBridge::FromSprite(const Sprite* sprite) {
 
 std::shared_ptr<UiCamera> UiRenderBridge::CameraFor(Camera* camera) { return std::make_shared<CameraAdapter>(camera); }
 
+void UiRenderBridge::UseMainCamera(Canvas* canvas) {
+    if (canvas && !canvas->worldCamera())
+        if (Camera* camera = Camera::main()) canvas->SetWorldCamera(CameraFor(camera));
+}
+
 }  // namespace vz::ui

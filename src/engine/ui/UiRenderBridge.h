@@ -12,6 +12,7 @@ class Sprite;
 
 namespace vz::ui {
 
+class Canvas;
 class UiCamera;
 class UiDrawList;
 
@@ -31,6 +32,8 @@ public:
     static UiSpritePtr FromSprite(const Sprite* sprite);
     // A scene camera for world-space canvases.
     static std::shared_ptr<UiCamera> CameraFor(Camera* camera);
+    // Gives a world-space canvas without a camera the scene's main camera, when there is one.
+    static void UseMainCamera(Canvas* canvas);
 };
 
 }  // namespace vz::ui
