@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +8,11 @@
 
 #include "app/lib/LevelDescription.h"
 #include "app/lib/LevelGenerator.h"
+#include "app/lib/LevelSolver.h"
 #include "app/lib/LevelTool.h"
+#include "app/lib/TrialPool.h"
 #include "AppRun.h"
+#include "GameProgram.h"
 #include "engine/storage/FileSystem.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -54,24 +52,6 @@ const LevelDescription* FindShippedLevel(std::vector<WorldDescription>& worlds, 
     return nullptr;
 }
 
-// The game executable as a program of its own, output dropped; its exit code, or -1.
-int RunGameProgram(const std::vector<std::string>& args) {
-    std::vector<std::string> all{VZ_GAME_EXECUTABLE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 TEST_F(LevelTool, GeneratingTheShippedWorldsAgainGivesTheShippedFilesByteForByte) {
     vz::testing::TempDir out;
@@ -111,12 +91,110 @@ TEST_F(LevelTool, TheProofsVerdictIsTheGameProgramsVerdictByteForByte) {
         EXPECT_TRUE(proof.problem.empty()) << proof.problem;
         const fs::path verdict = work.path() / (std::string(name) + "-verdict.json");
         const fs::path solution = DataFolder() / "Solutions" / (std::string(name) + "_solution.txt");
-        EXPECT_EQ(RunGameProgram({"--headless", "--data-dir", (work.path() / name).string(), "--level", name, "--bridge",
+        EXPECT_EQ(vz::testing::RunGameProgram({"--headless", "--data-dir", (work.path() / name).string(), "--level", name, "--bridge",
                                   solution.string(), "--verdict", verdict.string()}),
                   0);
         const auto text = FileSystem::ReadFile(verdict, 1 << 20);
         ASSERT_TRUE(text);
         EXPECT_EQ(proof.solution.ToJson() + "\n", *text);
+    }
+}
+
+// The tool's own command line, as its main() runs it.
+int RunTool(std::vector<std::string> args) {
+    args.insert(args.begin(), "vuzazev-levels");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return game::LevelTool::Main(static_cast<int>(argv.size()), argv.data());
+}
+
+// A plain 10 m span: the bridge found wins as the game program plays it, with the verdict the solve
+// reported, costs no more than the author's plan, and is written as generate writes a level (the
+// budget from its price).
+TEST_F(LevelTool, SolvingAPlainSpanFindsAWinningBridgeNoDearerThanTheAuthorsPlan) {
+    NoDisplay noDisplay;
+    std::vector<WorldDescription> worlds;
+    const LevelDescription* level = FindShippedLevel(worlds, "Easy_002");
+    ASSERT_NE(level, nullptr);
+    vz::testing::TempDir work;
+    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work.path() / "solve", TrialPool(TrialPool::WorkersFromEnvironment()));
+    ASSERT_TRUE(outcome.won);
+    EXPECT_LE(outcome.cost, LevelGenerator::PlanCost(level->config, level->solution));
+    EXPECT_EQ(outcome.cost, LevelGenerator::PlanCost(level->config, outcome.plan));
+
+    const fs::path out = work.path() / "out";
+    ASSERT_EQ(RunTool({"solve", "Easy_002", "--out", out.string()}), 0);
+    LevelDescription solved = *level;
+    solved.solution = outcome.plan;
+    const auto solution = FileSystem::ReadFile(out / "Solutions" / "Easy_002_solution.txt", 1u << 22);
+    ASSERT_TRUE(solution);
+    EXPECT_EQ(*solution, LevelGenerator::SolutionText(LevelGenerator::MakeSolutionRecords(solved.config, solved.solution)))
+        << "the same level solves to the same bridge";
+    const auto levelFile = FileSystem::ReadFile(out / "levels" / "Easy_002.json", 1u << 22);
+    ASSERT_TRUE(levelFile);
+    EXPECT_EQ(*levelFile, LevelGenerator::MakeLevelConfig(solved).GETJsonRepresentation());
+
+    const fs::path verdict = work.path() / "verdict.json";
+    EXPECT_EQ(vz::testing::RunGameProgram({"--headless", "--data-dir", (work.path() / "game").string(), "--level",
+                                           "Easy_002", "--bridge", (out / "Solutions" / "Easy_002_solution.txt").string(),
+                                           "--verdict", verdict.string()}),
+              0);
+    const auto text = FileSystem::ReadFile(verdict, 1 << 20);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(outcome.verdict.ToJson() + "\n", *text);
+    EXPECT_TRUE(LevelSolver::Keeps(outcome.verdict));
+}
+
+// Nothing is written for a solve refused (no level, an unknown level, a description refused) or one
+// that finds no winning bridge; a level already there keeps its files.
+TEST_F(LevelTool, ASolveRefusedOrUnwonWritesNothing) {
+    NoDisplay noDisplay;
+    vz::testing::TempDir work;
+    // Easy_002 with a single piece of wood: no truss can be built, and a bare deck falls.
+    Json weak = SmallWorld();
+    Json& level = weak["levels"][0];
+    level["name"] = "Easy_002";
+    level["title"] = "10m Simple Bridge";
+    level["terrains"][1]["pos"] = Json::array({10, 0});
+    level["anchors"][1] = Json::array({10, 0});
+    level["targetFlags"][0]["pos"] = Json::array({15, 0});
+    level["materials"]["wood"] = 1;
+    level["solution"] = Json::parse(R"({"anchors": [[2, 0], [4, 0], [6, 0], [8, 0], [1, 1.5]],
+        "pieces": [["road", 0, 2], ["road", 2, 3], ["road", 3, 4], ["road", 4, 5], ["road", 5, 1], ["wood", 0, 6]]})");
+    Json spoilt = weak;
+    spoilt["levels"][0]["anchors"][0] = Json::array({0.1, 0});
+    const fs::path weakFile = work.path() / "weak.json", spoiltFile = work.path() / "spoilt.json";
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(weakFile, weak.dump()));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(spoiltFile, spoilt.dump()));
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {"no level named", {"solve"}, 2},
+        {"a level no description has", {"solve", "NoSuchLevel"}, 1},
+        {"a description refused", {"solve", "Easy_002", spoiltFile.string()}, 1},
+        {"no bridge found wins", {"solve", "Easy_002", weakFile.string()}, 1},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = work.path() / "out";
+        // The shipped files stand in the folder written to; they must stay as they are.
+        for (const char* rel : {"levels/Easy_002.json", "Solutions/Easy_002_solution.txt"}) {
+            std::error_code ignored;
+            fs::create_directories((out / rel).parent_path(), ignored);
+            fs::copy_file(DataFolder() / rel, out / rel, fs::copy_options::overwrite_existing, ignored);
+        }
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(args.size())), {"--out", out.string()});
+        EXPECT_EQ(RunTool(args), c.code) << c.what;
+        size_t files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(out)) files += entry.is_regular_file();
+        EXPECT_EQ(files, 2u) << c.what;
+        for (const char* rel : {"levels/Easy_002.json", "Solutions/Easy_002_solution.txt"})
+            EXPECT_EQ(FileSystem::ReadFile(out / rel, 1u << 22), FileSystem::ReadFile(DataFolder() / rel, 1u << 22))
+                << c.what << ": " << rel;
     }
 }
 

@@ -263,6 +263,24 @@ std::optional<Brush> LevelDescriptionReader::BrushForName(std::string_view name)
     return std::nullopt;
 }
 
+std::string_view LevelDescriptionReader::NameForBrush(Brush brush) {
+    for (size_t i = 0; i < kMaterials.size(); ++i)
+        if (kMaterialBrushes[i] == brush) return kMaterials[i].first;
+    return {};
+}
+
+int32_t LevelDescriptionReader::OfferedCount(const LevelConfig::Resources& r, Brush brush) {
+    switch (brush) {
+        case Brush::BrushRoad: return r.numRoads;
+        case Brush::BrushSegment: return r.numSegments;
+        case Brush::BrushSegmentStrong: return r.numSegmentsStrong;
+        case Brush::BrushPiston: return r.numPistons;
+        case Brush::BrushRope: return r.numRopes;
+        case Brush::BrushCableStrong: return r.numCablesStrong;
+        default: return 0;
+    }
+}
+
 std::optional<Static::VehicleType> LevelDescriptionReader::VehicleForName(std::string_view name) {
     std::optional<int> i = VehicleIndex(name);
     return i ? std::optional(static_cast<Static::VehicleType>(*i)) : std::nullopt;

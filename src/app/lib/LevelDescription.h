@@ -60,6 +60,10 @@ public:
 
     // The brush a plan names ("road", "wood", "steel", "hydraulic", "rope", "cable"); none otherwise.
     static std::optional<WorldBehaviourScript::BrushType> BrushForName(std::string_view name);
+    // The name a plan gives a brush; empty for a brush no plan builds with.
+    static std::string_view NameForBrush(WorldBehaviourScript::BrushType brush);
+    // How many pieces of a brush the level offers (99 is no limit); 0 for a brush it has no count of.
+    static int32_t OfferedCount(const LevelConfig::Resources& resources, WorldBehaviourScript::BrushType brush);
     // The theme of a world's levels.
     static Static::Theme ThemeFor(LevelManager::LevelCategory category);
     // A vehicle type by its enumeration name ("Car", "StationWagon"); none otherwise.

@@ -160,21 +160,24 @@ std::string LevelGenerator::CatalogueLine(const LevelConfig& config) {
 }
 
 bool LevelGenerator::WriteWorld(const WorldDescription& world, const std::filesystem::path& dataFolder, std::string& error) {
-    const std::filesystem::path levels = dataFolder / "levels", solutions = dataFolder / "Solutions";
-    if (!FileSystem::CreateFolder(levels) || !FileSystem::CreateFolder(solutions)) {
+    if (!FileSystem::CreateFolder(dataFolder / "levels") || !FileSystem::CreateFolder(dataFolder / "Solutions")) {
         error = "cannot make the folders under " + dataFolder.string();
         return false;
     }
-    for (const LevelDescription& level : world.levels) {
-        const LevelConfig config = MakeLevelConfig(level);
-        const std::string solution = SolutionText(MakeSolutionRecords(config, level.solution));
-        const std::filesystem::path levelFile = levels / (level.name + ".json");
-        const std::filesystem::path solutionFile = solutions / (level.name + "_solution.txt");
-        if (!FileSystem::WriteFileAtomic(levelFile, config.GETJsonRepresentation()) ||
-            !FileSystem::WriteFileAtomic(solutionFile, solution)) {
-            error = level.name + ": cannot write its files under " + dataFolder.string();
-            return false;
-        }
+    for (const LevelDescription& level : world.levels)
+        if (!WriteLevel(level, dataFolder, error)) return false;
+    return true;
+}
+
+bool LevelGenerator::WriteLevel(const LevelDescription& level, const std::filesystem::path& dataFolder, std::string& error) {
+    const LevelConfig config = MakeLevelConfig(level);
+    const std::string solution = SolutionText(MakeSolutionRecords(config, level.solution));
+    const std::filesystem::path levelFile = dataFolder / "levels" / (level.name + ".json");
+    const std::filesystem::path solutionFile = dataFolder / "Solutions" / (level.name + "_solution.txt");
+    if (!FileSystem::WriteFileAtomic(levelFile, config.GETJsonRepresentation()) ||
+        !FileSystem::WriteFileAtomic(solutionFile, solution)) {
+        error = level.name + ": cannot write its files under " + dataFolder.string();
+        return false;
     }
     return true;
 }

@@ -44,6 +44,8 @@ public:
     // Writes levels/<name>.json and Solutions/<name>_solution.txt of every level under dataFolder,
     // atomically. False (with the reason) at the first file that cannot be written.
     static bool WriteWorld(const WorldDescription& world, const std::filesystem::path& dataFolder, std::string& error);
+    // The same for one level; the folders must be there.
+    static bool WriteLevel(const LevelDescription& level, const std::filesystem::path& dataFolder, std::string& error);
 };
 
 }  // namespace vz::game

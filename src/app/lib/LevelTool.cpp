@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <span>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "app/lib/LevelGenerator.h"
 #include "app/lib/LevelRunner.h"
+#include "app/lib/LevelSolver.h"
 #include "app/lib/TrialPool.h"
 #include "core/Utilities.h"
 #include "engine/Log.h"
@@ -104,6 +106,62 @@ int Check(const std::vector<fs::path>& files) {
     std::error_code ignored;
     fs::remove_all(work, ignored);
     return failures == 0 ? 0 : 1;
+}
+
+// The level's cheapest bridge found written as generate writes a level: its solution, and its level
+// file with the budget that bridge's price gives. Nothing is written when the level is unknown, has
+// no level file to run, or no bridge found wins.
+int Solve(const std::string& name, const fs::path& out, const std::vector<fs::path>& files) {
+    std::vector<WorldDescription> worlds;
+    for (const fs::path& file : files) {
+        std::optional<WorldDescription> world = ReadWorld(file);
+        if (!world) return 1;
+        worlds.push_back(std::move(*world));
+    }
+    const LevelDescription* level = nullptr;
+    for (const WorldDescription& world : worlds)
+        for (const LevelDescription& l : world.levels)
+            if (l.name == name) level = &l;
+    if (!level) {
+        std::fprintf(stderr, "%s: name: no such level in the world descriptions\n", name.c_str());
+        return 1;
+    }
+    if (!LevelLoader::ReadLevelText(name)) {
+        std::fprintf(stderr, "%s: levels/%s.json: no level file to play; generate it first\n", name.c_str(), name.c_str());
+        return 1;
+    }
+    const fs::path work = fs::temp_directory_path() / ("vuzazev-levels-solve-" + std::to_string(::getpid()));
+    const TrialPool pool(TrialPool::WorkersFromEnvironment());
+    const auto start = std::chrono::steady_clock::now();
+    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work, pool);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    std::printf("%s: %d runs on %zu workers in %.1f s\n", name.c_str(), outcome.runs, pool.Workers(), seconds);
+    if (!outcome.won) {
+        std::fprintf(stderr, "%s: no bridge found wins; its solution is kept\n", name.c_str());
+        return 1;
+    }
+    LevelDescription solved = *level;
+    solved.solution = outcome.plan;
+    std::string error;
+    if (!FileSystem::CreateFolder(out / "levels") || !FileSystem::CreateFolder(out / "Solutions") ||
+        !LevelGenerator::WriteLevel(solved, out, error)) {
+        std::fprintf(stderr, "%s\n", error.empty() ? ("cannot make the folders under " + out.string()).c_str() : error.c_str());
+        return 1;
+    }
+    std::printf("wrote %-22s %s: $%d from %s (the description's plan $%d)\n", name.c_str(),
+                LevelGenerator::CatalogueLine(LevelGenerator::MakeLevelConfig(solved)).c_str(), outcome.cost,
+                outcome.from.c_str(), LevelGenerator::PlanCost(level->config, level->solution));
+    std::printf("verdict %s\nsolution %s\n", outcome.verdict.ToJson().c_str(), LevelSolver::PlanJson(outcome.plan).c_str());
+    return 0;
+}
+
+// The bundled budget histograms follow the shipped budgets.
+int RefreshHistograms() {
+    const fs::path script = AppPaths::ResourceFolder().parent_path() / "tools" / "gen_histograms.py";
+    if (!FileSystem::IsFile(script)) return 0;
+    return std::system(("python3 '" + script.string() + "'").c_str()) == 0 ? 0 : 1;
 }
 
 // A contact sheet: per level a row of its building view and its run at the given second, each frame
@@ -265,9 +323,12 @@ LevelTool::Proof LevelTool::ProveLevel(const LevelDescription& level, const fs::
 
 int LevelTool::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || (args[0] != "generate" && args[0] != "check" && args[0] != "sheet")) {
+    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "check" || args[0] == "sheet" ||
+                                         (args[0] == "solve" && args.size() > 1 && args[1].rfind("--", 0) != 0));
+    if (!known) {
         std::fprintf(stderr, "usage: vuzazev-levels generate [--out DATA_DIR] [WORLD_FILE...]\n"
                              "       vuzazev-levels check [--data DATA_DIR] [WORLD_FILE...]\n"
+                             "       vuzazev-levels solve LEVEL [--out DATA_DIR] [WORLD_FILE...]\n"
                              "       vuzazev-levels sheet --out FILE.png [--data DATA_DIR] [--at SECONDS] [WORLD_FILE...]\n");
         return 2;
     }
@@ -275,7 +336,8 @@ int LevelTool::Main(int argc, char** argv) {
     fs::path folder, data;
     double at = 4.0;
     std::vector<fs::path> files;
-    for (size_t i = 1; i < args.size(); ++i) {
+    const std::string level = command == "solve" ? args[1] : "";
+    for (size_t i = command == "solve" ? 2 : 1; i < args.size(); ++i) {
         if ((args[i] == "--out" || args[i] == "--data") && i + 1 < args.size()) {
             (command == "sheet" && args[i] == "--data" ? data : folder) = args[i + 1];
             ++i;
@@ -292,11 +354,12 @@ int LevelTool::Main(int argc, char** argv) {
     if (command == "generate") {
         const bool intoData = folder.empty();
         const int code = Generate(intoData ? AppPaths::ResourceFolder() : folder, files);
-        // The bundled budget histograms follow the shipped budgets.
-        const fs::path script = AppPaths::ResourceFolder().parent_path() / "tools" / "gen_histograms.py";
-        if (code == 0 && intoData && FileSystem::IsFile(script))
-            return std::system(("python3 '" + script.string() + "'").c_str()) == 0 ? 0 : 1;
-        return code;
+        return code == 0 && intoData ? RefreshHistograms() : code;
+    }
+    if (command == "solve") {
+        const bool intoData = folder.empty();
+        const int code = Solve(level, intoData ? AppPaths::ResourceFolder() : folder, files);
+        return code == 0 && intoData ? RefreshHistograms() : code;
     }
     if (command == "sheet") {
         if (folder.empty()) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/lib/LevelDescription.h"
+#include "app/lib/RunVerdict.h"
+#include "app/lib/TrialPool.h"
+
+namespace vz::game {
+
+// Looks for a level's cheapest bridge: candidates of the level's lesson (a road deck alone, with a
+// truss above or below, under an arch, hung on stays) and the author's plan, or for a mechanism's
+// lesson the author's plan alone; each run through the executable's level runner. The cheapest candidate that wins is pruned (the
+// piece whose removal keeps the win and saves most goes, again and again) and then cheapened (a
+// cheaper material where it keeps the win). A win here: won with nothing broken, stress within 90 %;
+// the budget does not count, since the level's budget is made from the bridge found.
+class LevelSolver {
+public:
+    struct Candidate {
+        std::string name;  // "truss above, steel, 2.5 m"
+        BridgePlan plan;
+    };
+    struct Outcome {
+        bool won = false;
+        BridgePlan plan;  // unused anchors left out
+        int32_t cost = 0;
+        std::string from;  // the candidate it grew from
+        RunVerdict verdict;  // the runner's verdict of the plan's last winning run
+        int runs = 0;
+    };
+
+    // The lesson's candidates that stay within the level's materials, counts and piece lengths; for
+    // a lesson of mechanisms (draw bridges, lifts, checkpoints ...), the author's plan alone.
+    static std::vector<Candidate> Candidates(const LevelDescription& level);
+    // Whether a run's verdict is a win the solver keeps.
+    static bool Keeps(const RunVerdict& verdict);
+    // Candidates (the author's plan one of them), pruning and cheapening, with the runs on the pool's
+    // workers and their files under workFolder.
+    static Outcome Solve(const LevelDescription& level, const std::filesystem::path& workFolder, const TrialPool& pool);
+
+    // The plan as a description file writes it ({"anchors": [...], "pieces": [...]}), on one line.
+    static std::string PlanJson(const BridgePlan& plan);
+};
+
+}  // namespace vz::game
