@@ -79,7 +79,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"214MovinOnUp", D, Js, "Movin' On Up", kTbd},
     {"215OffAndOn", D, Js, "Off & On", kTbd},
 
-    {"LoopBack4", S, Js, "Loop Back", ""},
+    {"LoopBack4", S, Js, "Loop Back", "$16,500 - Station Wagon"},
     {"JumpTripleSplit", S, Js, "Triple Split", ""},
     {"303Looper", S, Js, "Looper", kTbd},
     {"BridgeJump", S, Js, "Hydraulic Jump", ""},
