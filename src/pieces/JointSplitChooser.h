@@ -16,8 +16,8 @@ namespace vz::game {
 
 // The small clickable marker on a piece end at a split anchor: it chooses which half of the anchor
 // that end joins in a run (0 the anchor itself, 1 its twin) and shows the choice as "1" or "2".
-// Pointer events reach it through the world controller's pointer handling (a point query on the
-// layer "SplitJointChooser"), which calls the three OnMouse* operations.
+// Clicks reach it through the world controller's pointer handling (a point query on the layer
+// "SplitJointChooser"), which calls OnMouseUpAsButton; nothing reports hovering yet.
 class JointSplitChooser : public Component {
 public:
     // The chosen half.

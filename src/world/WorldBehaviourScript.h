@@ -22,6 +22,7 @@
 
 namespace vz {
 class GameObject;
+struct Touch;
 class Material;
 }  // namespace vz
 
@@ -432,6 +433,9 @@ private:
     void EndRelease(Vector2 p);
     void SelectMaterialBrush(BrushType brush);
     void RotateClipboardBy(float value);
+    // A press and a release on the same split-joint chooser, or on the same anchor, reach it as a
+    // click on that object: the chooser cycles, an anchor's split lesson counts the click.
+    void ForwardClick(const Touch& touch);
 
 public:
     // --- End of building-screen input, selection and clipboard -------------------------------------
@@ -846,6 +850,9 @@ public:
     Handle<GameObject> prevSelectedAnchor;
     Handle<GameObject> selectedPistonSlider;
     Handle<GameObject> selectedSuspensionHandle;
+    // What the pointer was pressed on, for ForwardClick.
+    Handle<GameObject> pressedChooser;
+    Handle<GameObject> pressedAnchor;
     Plane complexEditingPlane{Vector3{0.0f, 0.0f, -1.0f}, Vector3{}};
     Handle<GameObject> gridSnappingCursor;
     bool interactableCanvas = true;

@@ -133,6 +133,7 @@ void WorldBehaviourScript::Update() {
     if (events.IsPointerOverGameObject() || events.currentSelectedGameObject())
         return;
     const Touch touch = InputWrapper::Input::GetTouch(0);
+    ForwardClick(touch);
     switch (touch.phase) {
         case TouchPhase::Began: InputPress(touch.position); break;
         case TouchPhase::Ended: InputRelease(touch.position); break;

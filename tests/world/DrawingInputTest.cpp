@@ -16,7 +16,11 @@
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelParametersScript.h"
 #include "online/ReplayManagerUI.h"
+#include "pieces/BridgeLayers.h"
+#include "pieces/JointSplitChooser.h"
 #include "pieces/PistonSliderComponent.h"
+#include "pieces/RoadAndChooserTemplates.h"
+#include "tutorial/TutorialAnchorSplitComponent.h"
 #include "tutorial/VuzazevOverlay.h"
 #include "world/LinesCanvasManager.h"
 
@@ -442,6 +446,60 @@ TEST_F(DrawingTools, TheMoveToolOnAnArcPicksItWithoutAMoveAndThatTouchNeitherDra
     Release(at + Vector2{2, 1});
     EXPECT_EQ(Undo()->undoCount, steps);
     EXPECT_FALSE(w->selectedAnchor);
+}
+
+// A press and a release on the same marker are a click on it: the split-joint chooser cycles, and an
+// anchor carrying the split lesson counts the click (two within half a second split the anchor).
+// A release somewhere else is no click.
+TEST_F(DrawingTools, ClicksReachTheSplitChoosersAndTheAnchorSplitLesson) {
+    BridgeLayers::EnsureNamed();
+    RoadAndChooserTemplates::RegisterAll();
+    // Zoomed in far enough for the choosers to show.
+    camera->SetOrthographicSize(3.0f);
+    GameObject* left = Anchor({-2, 0}, true);
+    GameObject* middle = Anchor({0, 0});
+    GameObject* lessonAnchor = Anchor({0, 2}, true);
+    Connect(left, middle, Brush::BrushSegment);
+    GameObject* right = Connect(middle, Anchor({2, 0}, true), Brush::BrushSegment);
+    middle->GetComponent<AnchorBehaviourScript>()->SetShouldSplitForDrawBridge();
+    auto* lesson = GameObject::Create("Split", lessonAnchor->transform())->AddComponent<TutorialAnchorSplitComponent>();
+    Frames(3);
+    auto* chooser = right->GetComponent<BaseConnectingPiece>()->splitChoosers.front()->GetComponent<JointSplitChooser>();
+    ASSERT_TRUE(chooser->interactable);
+    const int32_t before = chooser->index;
+    auto pointer = [this](InputEvent::Type type, Vector2 w) {
+        const Vector3 screen = camera->WorldToScreenPoint({w.x, w.y, 0.0f});
+        InputEvent e;
+        e.type = type;
+        e.button = 0;
+        e.position = {screen.x, screen.y};
+        e.hasPosition = true;
+        InputSystem::Instance().Inject(e);
+    };
+    auto click = [&](Vector2 down, Vector2 up) {
+        pointer(InputEvent::Type::MouseMove, down);
+        pointer(InputEvent::Type::MouseDown, down);
+        Frames(1);
+        pointer(InputEvent::Type::MouseMove, up);
+        Frames(1);
+        pointer(InputEvent::Type::MouseUp, up);
+        Frames(1);
+    };
+    const Vector2 marker = chooser->transform()->position().xy();
+    click(marker, marker);
+    EXPECT_EQ(chooser->index, 1 - before);
+    EXPECT_EQ(world()->GetAllConnectingObjects().size(), 2u) << "a click builds nothing";
+    // Dragged off the marker: a drawing gesture from the anchor beside it, not a click.
+    click(marker, marker + Vector2{0.0f, 1.0f});
+    EXPECT_EQ(chooser->index, 1 - before);
+
+    // Pressed on the lesson's anchor, released on another: not counted, so the next click is a first.
+    click({0, 2}, {-2, 0});
+    click({0, 2}, {0, 2});
+    EXPECT_FALSE(lessonAnchor->GetComponent<AnchorBehaviourScript>()->shouldSplitForDrawBridge);
+    click({0, 2}, {0, 2});
+    EXPECT_TRUE(lessonAnchor->GetComponent<AnchorBehaviourScript>()->shouldSplitForDrawBridge);
+    EXPECT_FALSE(lesson->enabled());
 }
 
 }  // namespace
