@@ -100,7 +100,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"NiceLanding", N, Js, "Nice Landing", ""},
     {"404Sorting", N, Js, "Sorting", kTbd},
     {"Level_036", N, Sc, "Double Monster Jump", ""},
-    {"Hard_005", N, Sc, "Criss Cross", ""},
+    {"Hard_005", N, Sc, "Criss Cross", "$15,000 - City Car & Station Wagon"},
     {"Level_038", N, Sc, "Fork Jump", ""},
     {"DownwardTube", N, Js, "Downward Tube", ""},
     {"PendulumDrop2SimpleBridge", N, Js, "Falling Tower", ""},
