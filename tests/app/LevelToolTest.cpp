@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "AppRun.h"
 #include "GameProgram.h"
 #include "engine/storage/FileSystem.h"
+#include "pieces/BaseConnectingPiece.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -108,41 +114,144 @@ int RunTool(std::vector<std::string> args) {
     return game::LevelTool::Main(static_cast<int>(argv.size()), argv.data());
 }
 
+// The tool's own command line with its standard output caught.
+int RunToolCapturing(std::vector<std::string> args, const fs::path& file, std::string& output) {
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int into = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(into, STDOUT_FILENO);
+    const int code = RunTool(std::move(args));
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(into);
+    output = FileSystem::ReadFile(file, 1 << 20).value_or("");
+    return code;
+}
+
+// The line of the output that starts with the word, without it.
+std::string LineAfter(const std::string& output, const std::string& word) {
+    const size_t at = output.find("\n" + word + " ");
+    if (at == std::string::npos) return {};
+    const size_t start = at + word.size() + 2;
+    return output.substr(start, output.find('\n', start) - start);
+}
+
 // A plain 10 m span: the bridge found wins as the game program plays it, with the verdict the solve
 // reported, costs no more than the author's plan, and is written as generate writes a level (the
-// budget from its price).
+// budget from its price); the plan printed for the description is that bridge.
 TEST_F(LevelTool, SolvingAPlainSpanFindsAWinningBridgeNoDearerThanTheAuthorsPlan) {
     NoDisplay noDisplay;
     std::vector<WorldDescription> worlds;
     const LevelDescription* level = FindShippedLevel(worlds, "Easy_002");
     ASSERT_NE(level, nullptr);
     vz::testing::TempDir work;
-    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work.path() / "solve", TrialPool(TrialPool::WorkersFromEnvironment()));
-    ASSERT_TRUE(outcome.won);
-    EXPECT_LE(outcome.cost, LevelGenerator::PlanCost(level->config, level->solution));
-    EXPECT_EQ(outcome.cost, LevelGenerator::PlanCost(level->config, outcome.plan));
-
     const fs::path out = work.path() / "out";
-    ASSERT_EQ(RunTool({"solve", "Easy_002", "--out", out.string()}), 0);
-    LevelDescription solved = *level;
-    solved.solution = outcome.plan;
-    const auto solution = FileSystem::ReadFile(out / "Solutions" / "Easy_002_solution.txt", 1u << 22);
-    ASSERT_TRUE(solution);
-    EXPECT_EQ(*solution, LevelGenerator::SolutionText(LevelGenerator::MakeSolutionRecords(solved.config, solved.solution)))
-        << "the same level solves to the same bridge";
-    const auto levelFile = FileSystem::ReadFile(out / "levels" / "Easy_002.json", 1u << 22);
-    ASSERT_TRUE(levelFile);
-    EXPECT_EQ(*levelFile, LevelGenerator::MakeLevelConfig(solved).GETJsonRepresentation());
+    std::string output;
+    ASSERT_EQ(RunToolCapturing({"solve", "Easy_002", "--out", out.string()}, work.path() / "output.txt", output), 0)
+        << output;
 
-    const fs::path verdict = work.path() / "verdict.json";
+    const fs::path solution = out / "Solutions" / "Easy_002_solution.txt";
+    const fs::path verdictFile = work.path() / "verdict.json";
     EXPECT_EQ(vz::testing::RunGameProgram({"--headless", "--data-dir", (work.path() / "game").string(), "--level",
-                                           "Easy_002", "--bridge", (out / "Solutions" / "Easy_002_solution.txt").string(),
-                                           "--verdict", verdict.string()}),
+                                           "Easy_002", "--bridge", solution.string(), "--verdict", verdictFile.string()}),
               0);
-    const auto text = FileSystem::ReadFile(verdict, 1 << 20);
+    const auto text = FileSystem::ReadFile(verdictFile, 1 << 20);
     ASSERT_TRUE(text);
-    EXPECT_EQ(outcome.verdict.ToJson() + "\n", *text);
-    EXPECT_TRUE(LevelSolver::Keeps(outcome.verdict));
+    EXPECT_EQ(LineAfter(output, "verdict") + "\n", *text);
+    const auto verdict = RunVerdict::FromJson(LineAfter(output, "verdict"));
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(LevelSolver::Keeps(*verdict));
+    EXPECT_LE(verdict->budgetUsed, LevelGenerator::PlanCost(level->config, level->solution));
+
+    // Written from the printed plan, the description gives the same files.
+    Json description;
+    for (const fs::path& file : game::LevelTool::DefaultWorldFiles()) {
+        const Json world = Json::parse(FileSystem::ReadFile(file, 1u << 22).value_or("{}"));
+        for (const Json& l : world.value("levels", Json::array()))
+            if (l.value("name", "") == "Easy_002") description = l;
+    }
+    description["solution"] = Json::parse(LineAfter(output, "solution"));
+    std::string error;
+    auto solved = LevelDescriptionReader::Read(Json{{"world", "Alpine"}, {"levels", Json::array({description})}}.dump(), error);
+    ASSERT_TRUE(solved) << error;
+    const LevelDescription& plan = solved->levels[0];
+    EXPECT_EQ(LevelGenerator::PlanCost(plan.config, plan.solution), verdict->budgetUsed);
+    const LevelConfig config = LevelGenerator::MakeLevelConfig(plan);
+    EXPECT_EQ(FileSystem::ReadFile(out / "levels" / "Easy_002.json", 1u << 22), config.GETJsonRepresentation());
+    EXPECT_EQ(FileSystem::ReadFile(solution, 1u << 22),
+              LevelGenerator::SolutionText(LevelGenerator::MakeSolutionRecords(config, plan.solution)));
+}
+
+// The solver's candidates stay within what the level offers and build plain structures: no anchor
+// splits, each piece within its material's length, steel only where the level offers it, and a truss
+// under the deck bears on the banks' low anchors.
+TEST_F(LevelTool, TheSolversCandidatesStayWithinTheLevel) {
+    std::vector<WorldDescription> worlds;
+    struct Case {
+        const char* level;
+        bool steel;
+    };
+    for (const Case& c : std::vector<Case>{{"Easy_001", false}, {"Easy_010", true}}) {
+        SCOPED_TRACE(c.level);
+        const LevelDescription* level = FindShippedLevel(worlds, c.level);
+        ASSERT_NE(level, nullptr);
+        const std::vector<LevelSolver::Candidate> candidates = LevelSolver::Candidates(*level);
+        ASSERT_FALSE(candidates.empty());
+        EXPECT_EQ(candidates.front().name, "road deck");
+        bool steel = false, lowAnchorUsed = false;
+        for (const LevelSolver::Candidate& candidate : candidates) {
+            SCOPED_TRACE(candidate.name);
+            EXPECT_TRUE(candidate.plan.split.empty());
+            std::vector<Vector2> points;
+            for (const auto& a : level->config.anchors) points.push_back(a.pos);
+            const int fixed = static_cast<int>(points.size());
+            points.insert(points.end(), candidate.plan.anchors.begin(), candidate.plan.anchors.end());
+            for (const BridgePlan::Piece& p : candidate.plan.pieces) {
+                EXPECT_LE(Vector2::Distance(points[size_t(p.a)], points[size_t(p.b)]),
+                          BaseConnectingPiece::MaxObjectLengthForBrushType(p.brush) + 1e-4f);
+                EXPECT_GT(LevelDescriptionReader::OfferedCount(level->config.resources, p.brush), 0);
+                steel = steel || p.brush == WorldBehaviourScript::BrushType::BrushSegmentStrong;
+                const auto low = [&](int i) { return i < fixed && points[size_t(i)].y < -0.5f; };
+                if (candidate.name.rfind("truss below", 0) == 0) lowAnchorUsed = lowAnchorUsed || low(p.a) || low(p.b);
+            }
+        }
+        EXPECT_EQ(steel, c.steel);
+        EXPECT_EQ(lowAnchorUsed, c.steel);
+    }
+}
+
+// The plan a solve prints reads back, through the description reader, as the same plan: splits of
+// level and plan anchors, halves and rates included.
+TEST_F(LevelTool, ThePrintedPlanReadsBackAsTheSamePlan) {
+    Json world = SmallWorld();
+    world["levels"][0]["materials"]["hydraulic"] = 99;
+    world["levels"][0]["solution"]["pieces"].push_back(Json::array({"hydraulic", 3, 5}));
+    std::string error;
+    auto read = LevelDescriptionReader::Read(world.dump(), error);
+    ASSERT_TRUE(read) << error;
+    BridgePlan plan = read->levels[0].solution;
+    plan.split = {0, 3};  // a level anchor and a plan anchor
+    plan.pieces[0].halfA = 1;
+    plan.pieces.back().rate = 1.25f;
+    plan.pieces.back().halfB = 0;
+    world["levels"][0]["solution"] = Json::parse(LevelSolver::PlanJson(plan, 2));
+    auto again = LevelDescriptionReader::Read(world.dump(), error);
+    ASSERT_TRUE(again) << error;
+    const BridgePlan& back = again->levels[0].solution;
+    EXPECT_EQ(back.anchors, plan.anchors);
+    std::vector<int> split = back.split;
+    std::sort(split.begin(), split.end());
+    EXPECT_EQ(split, plan.split);
+    ASSERT_EQ(back.pieces.size(), plan.pieces.size());
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+        EXPECT_EQ(back.pieces[i].brush, plan.pieces[i].brush) << i;
+        EXPECT_EQ(back.pieces[i].a, plan.pieces[i].a) << i;
+        EXPECT_EQ(back.pieces[i].b, plan.pieces[i].b) << i;
+        EXPECT_EQ(back.pieces[i].halfA, plan.pieces[i].halfA) << i;
+        EXPECT_EQ(back.pieces[i].halfB, plan.pieces[i].halfB) << i;
+        EXPECT_FLOAT_EQ(back.pieces[i].rate, plan.pieces[i].rate) << i;
+    }
 }
 
 // Nothing is written for a solve refused (no level, an unknown level, a description refused) or one

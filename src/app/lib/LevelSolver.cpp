@@ -46,7 +46,7 @@ int32_t PieceCost(const std::vector<Vector2>& points, const BridgePlan::Piece& p
         p.brush, Vector2::Distance(points[static_cast<size_t>(p.a)], points[static_cast<size_t>(p.b)]));
 }
 
-// The plan without the anchors no piece uses; the pieces' indices follow.
+// The plan without the anchors no piece uses; the pieces' and splits' indices follow.
 BridgePlan Compact(const LevelConfig& config, const BridgePlan& plan) {
     const int fixed = static_cast<int>(config.anchors.size());
     std::vector<bool> used(plan.anchors.size(), false);
@@ -59,11 +59,13 @@ BridgePlan Compact(const LevelConfig& config, const BridgePlan& plan) {
         if (!used[i]) continue;
         index[i] = fixed + static_cast<int>(out.anchors.size());
         out.anchors.push_back(plan.anchors[i]);
-        out.split.push_back(i < plan.split.size() && plan.split[i]);
     }
+    auto renumber = [&](int i) { return i < fixed ? i : index[static_cast<size_t>(i - fixed)]; };
+    for (int i : plan.split)
+        if (renumber(i) >= 0) out.split.push_back(renumber(i));
     for (BridgePlan::Piece p : plan.pieces) {
-        if (p.a >= fixed) p.a = index[static_cast<size_t>(p.a - fixed)];
-        if (p.b >= fixed) p.b = index[static_cast<size_t>(p.b - fixed)];
+        p.a = renumber(p.a);
+        p.b = renumber(p.b);
         out.pieces.push_back(p);
     }
     return out;
@@ -95,7 +97,6 @@ public:
             if (Vector2::Distance(points_[i], p) < 1e-3f) return static_cast<int>(i);
         points_.push_back(p);
         plan.anchors.push_back(p);
-        plan.split.push_back(false);
         return static_cast<int>(points_.size() - 1);
     }
     void Piece(Brush brush, int a, int b) {
@@ -313,6 +314,14 @@ std::optional<Brush> CheaperKind(Brush brush) {
     return std::nullopt;
 }
 
+std::string How(const std::optional<RunVerdict>& v) {
+    if (!v) return "no verdict";
+    if (v->result != "won") return v->result;
+    if (!v->piecesBroken.empty()) return "broke " + std::to_string(v->piecesBroken.size()) + " pieces";
+    if (v->highestStressPercent > kMaxStress) return "stress " + std::to_string(static_cast<int>(v->highestStressPercent)) + " %";
+    return "won";
+}
+
 }  // namespace
 
 bool LevelSolver::Keeps(const RunVerdict& v) {
@@ -359,9 +368,11 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
     for (const Candidate& c : candidates) plans.push_back(c.plan);
     const std::vector<std::optional<RunVerdict>> verdicts = trials.Run(plans);
     std::optional<size_t> best;
-    for (size_t i = 0; i < candidates.size(); ++i)
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        outcome.candidates.push_back({candidates[i].name, cost(candidates[i].plan), How(verdicts[i])});
         if (verdicts[i] && Keeps(*verdicts[i]) && (!best || cost(candidates[i].plan) < cost(candidates[*best].plan)))
             best = i;
+    }
     if (!best) {
         outcome.runs = trials.Count();
         return outcome;
@@ -407,23 +418,30 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
     return outcome;
 }
 
-std::string LevelSolver::PlanJson(const BridgePlan& plan) {
-    nlohmann::ordered_json anchors = nlohmann::ordered_json::array(), pieces = nlohmann::ordered_json::array();
+std::string LevelSolver::PlanJson(const BridgePlan& plan, size_t levelAnchors) {
+    using Json = nlohmann::ordered_json;
+    const auto split = [&](size_t i) { return std::find(plan.split.begin(), plan.split.end(), static_cast<int>(i)) != plan.split.end(); };
+    Json anchors = Json::array(), pieces = Json::array(), levelSplit = Json::array();
+    for (size_t i = 0; i < levelAnchors; ++i)
+        if (split(i)) levelSplit.push_back(i);
     for (size_t i = 0; i < plan.anchors.size(); ++i) {
-        const nlohmann::ordered_json pos = {plan.anchors[i].x, plan.anchors[i].y};
-        if (i < plan.split.size() && plan.split[i]) anchors.push_back({{"pos", pos}, {"split", true}});
+        const Json pos = {plan.anchors[i].x, plan.anchors[i].y};
+        if (split(levelAnchors + i)) anchors.push_back({{"pos", pos}, {"split", true}});
         else anchors.push_back(pos);
     }
     for (const BridgePlan::Piece& p : plan.pieces) {
-        nlohmann::ordered_json piece = {std::string(LevelDescriptionReader::NameForBrush(p.brush)), p.a, p.b};
-        nlohmann::ordered_json extra = nlohmann::ordered_json::object();
+        Json piece = {std::string(LevelDescriptionReader::NameForBrush(p.brush)), p.a, p.b};
+        Json extra = Json::object();
         if (p.rate != 0.0f) extra["rate"] = p.rate;
         if (p.halfA >= 0) extra["halfA"] = p.halfA;
         if (p.halfB >= 0) extra["halfB"] = p.halfB;
         if (!extra.empty()) piece.push_back(extra);
         pieces.push_back(piece);
     }
-    return nlohmann::ordered_json{{"anchors", anchors}, {"pieces", pieces}}.dump();
+    Json out = {{"anchors", anchors}};
+    if (!levelSplit.empty()) out["split"] = levelSplit;
+    out["pieces"] = pieces;
+    return out.dump();
 }
 
 }  // namespace vz::game

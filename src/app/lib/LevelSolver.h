@@ -30,6 +30,14 @@ public:
         std::string from;  // the candidate it grew from
         RunVerdict verdict;  // the runner's verdict of the plan's last winning run
         int runs = 0;
+        // Per candidate tried: its name, price and how its run went ("won", "broke", "stress 93 %",
+        // "failed", "timeout", "no verdict").
+        struct Tried {
+            std::string name;
+            int32_t cost = 0;
+            std::string how;
+        };
+        std::vector<Tried> candidates;
     };
 
     // The lesson's candidates that stay within the level's materials, counts and piece lengths; for
@@ -41,8 +49,9 @@ public:
     // workers and their files under workFolder.
     static Outcome Solve(const LevelDescription& level, const std::filesystem::path& workFolder, const TrialPool& pool);
 
-    // The plan as a description file writes it ({"anchors": [...], "pieces": [...]}), on one line.
-    static std::string PlanJson(const BridgePlan& plan);
+    // The plan as a description file writes it ({"anchors": [...], "split": [...], "pieces": [...]}),
+    // on one line; levelAnchors is the count of the level's own anchors the numbering starts with.
+    static std::string PlanJson(const BridgePlan& plan, size_t levelAnchors);
 };
 
 }  // namespace vz::game

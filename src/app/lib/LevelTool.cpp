@@ -137,6 +137,8 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ignored;
     fs::remove_all(work, ignored);
+    for (const LevelSolver::Outcome::Tried& t : outcome.candidates)
+        std::printf("  %-28s $%-7d %s\n", t.name.c_str(), t.cost, t.how.c_str());
     std::printf("%s: %d runs on %zu workers in %.1f s\n", name.c_str(), outcome.runs, pool.Workers(), seconds);
     if (!outcome.won) {
         std::fprintf(stderr, "%s: no bridge found wins; its solution is kept\n", name.c_str());
@@ -153,7 +155,7 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
     std::printf("wrote %-22s %s: $%d from %s (the description's plan $%d)\n", name.c_str(),
                 LevelGenerator::CatalogueLine(LevelGenerator::MakeLevelConfig(solved)).c_str(), outcome.cost,
                 outcome.from.c_str(), LevelGenerator::PlanCost(level->config, level->solution));
-    std::printf("verdict %s\nsolution %s\n", outcome.verdict.ToJson().c_str(), LevelSolver::PlanJson(outcome.plan).c_str());
+    std::printf("verdict %s\nsolution %s\n", outcome.verdict.ToJson().c_str(), LevelSolver::PlanJson(outcome.plan, level->config.anchors.size()).c_str());
     return 0;
 }
 
