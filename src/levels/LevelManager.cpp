@@ -53,7 +53,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_004", A, Sc, "Slanted Bridge", "$15,500 - City Car"},
     {"Easy_007", A, Sc, "Two Part Bridge", "$12,000 - Station Wagon"},
     {"Easy_010", A, Sc, "Over Bridge", "$38,000 - Surfer Van"},
-    {"Easy_008", A, Sc, "Simple Jump", ""},
+    {"Easy_008", A, Sc, "Simple Jump", "$3,000 - City Car"},
     {"Hard_001", A, Sc, "Overpass", "$23,000 - Surfer Van"},
     {"Easy_005", A, Sc, "Paddleboat Drawbridge", ""},
     {"110Checkpoint", A, Js, "Checkpoint", kTbd},
