@@ -1,11 +1,12 @@
 #include "online/KelvaTwitchManager.h"
 
+#include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levels/LevelJsonWriter.h"
 
 namespace vz::game {
 
-std::string KelvaTwitchManager::InfoPacket::ToJSON() const {
+std::string KelvaTwitchClient::InfoPacket::ToJSON() const {
     LevelJsonWriter w;
     w.BeginObject();
     w.Key("username").String(username);
@@ -27,6 +28,18 @@ void KelvaTwitchManager::PushPayload(ByteBuffer data, const std::string& md5, co
     pushes.push_back(std::move(push));
 }
 
-std::string KelvaTwitchManager::GetLoggedUser() const { return PlayerPrefs::GetString("TwitchUser"); }
+std::string KelvaTwitchManager::GetToken() { return CredentialStore::ForPlayerPrefs().GetSecret(TwitchKey); }
+
+void KelvaTwitchManager::SetToken(const std::string& t) {
+    // Refused (logged, nothing stored) when no key can be had: the token is never kept in the clear.
+    if (CredentialStore::ForPlayerPrefs().SetSecret(TwitchKey, t)) PlayerPrefs::Save();
+}
+
+std::string KelvaTwitchManager::GetLoggedUser() { return PlayerPrefs::GetString(TwitchUser); }
+
+void KelvaTwitchManager::SetLoggedUser(const std::string& t) {
+    PlayerPrefs::SetString(TwitchUser, t);
+    PlayerPrefs::Save();
+}
 
 }  // namespace vz::game

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "engine/codec/ByteView.h"
+#include "online/KelvaTwitchClient.h"
 
 namespace vz::game {
 
@@ -18,12 +19,7 @@ public:
     bool processEvents = false;
 
     // A viewer's info record, the archive entry "info.json".
-    struct InfoPacket {
-        std::string username;
-        int budget = 0;
-        // {"username":"...","budget":N}
-        std::string ToJSON() const;
-    };
+    using InfoPacket = KelvaTwitchClient::InfoPacket;
 
     struct Push {
         ByteBuffer data;
@@ -39,8 +35,19 @@ public:
     // uncompressed digest differs from the last streamer push, which it then becomes.
     virtual void PushPayload(ByteBuffer data, const std::string& md5, const std::string& uncompressedMD5,
                              const std::string& levelConfigMD5);
+    // --- Credentials ----------------------------------------------------------------------------
+    static constexpr const char* TwitchKey = "TwitchKey";
+    static constexpr const char* TwitchUser = "TwitchUser";
+    // The stored service token, or empty. Kept encrypted in the preference store, never logged.
+    static std::string GetToken();
+    // Stores the token and saves the preference store at once.
+    static void SetToken(const std::string& t);
+    static bool IsAuthenticated() { return !GetToken().empty(); }
+    static void Deauthorize() { SetToken(std::string()); }
     // The stored account name (preference "TwitchUser"), or empty.
-    virtual std::string GetLoggedUser() const;
+    static std::string GetLoggedUser();
+    // Stores the account name and saves the preference store at once.
+    static void SetLoggedUser(const std::string& t);
 
     // Called when the world activates a level; nothing to tell without a session.
     void NewLevelLoadedByStreamer() {}

@@ -21,6 +21,7 @@
 #include "ui/menus/OptionsMobileUIController.h"
 #include "ui/menus/OptionsTooltip.h"
 #include "ui/menus/OptionsUIController.h"
+#include "ui/menus/TwitchOptionsPanel.h"
 #include "ui/ScriptLocalization.h"
 
 namespace vz::game {
@@ -134,6 +135,56 @@ RectTransform* Tab(RectTransform* content, const std::string& name) {
     RectTransform* tab = RectTransform::Create(name, content);
     tab->Stretch();
     return tab;
+}
+
+// The audience page: the account, the sign-in state and the session, each row's buttons on its right.
+void BuildAudiencePage(OptionsUIController* c, RectTransform* tab) {
+    Handle<OptionsUIController> h = c;
+    RectTransform* pageRect = RectTransform::Create("Audience Page", tab);
+    pageRect->Stretch();
+    auto* page = pageRect->gameObject()->AddComponent<TwitchOptionsPanel>();
+    Handle<TwitchOptionsPanel> p = page;
+    page->twitchAuthPanel = c->twitchAuthPanel;
+    Text* note = Label(pageRect, "Let your stream's viewers suggest bridges.", "Note", false);
+    note->SetAlignment(TextAnchor::MiddleCenter);
+    note->rectTransform()->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f});
+    auto valueRow = [&](int index, const char* label) {
+        Row row = MakeRow(pageRect, index + 1, label, false);
+        row.caption->rectTransform()->Place({0.0f, 0.5f}, {0.0f, 0.5f}, {kLabelWidth + 40.0f, 0.0f}, {240.0f, kRowHeight});
+        row.caption->rectTransform()->SetPivot({0.0f, 0.5f});
+        return row;
+    };
+    auto rowButton = [](Row& row, const char* text, float right, std::function<void()> onClick) {
+        Button* b = ButtonAt(row.rect, text, {1.0f, 0.5f}, {-right, 0.0f}, {200.0f, 32.0f}, std::move(onClick), false);
+        RectTransform::Of(b->gameObject())->SetPivot({1.0f, 0.5f});
+        return b->gameObject();
+    };
+    auto showSignIn = [h] { if (h) h->ShowTwitchAuthPanel(true); };
+    Row account = valueRow(0, "Account");
+    page->loggedInUserText = account.caption->gameObject();
+    page->changeAccountButton = rowButton(account, "Change account", 20.0f, showSignIn);
+    Row auth = valueRow(1, "Sign-in");
+    page->authStatusLabel = auth.caption->gameObject();
+    page->authorizeButton = rowButton(auth, "Authorize", 20.0f, [h, p] { if (p) p->AuthorizePressed(); if (h) h->ShowTwitchAuthPanel(true); });
+    page->deauthorizeButton = rowButton(auth, "Deauthorize", 20.0f, [p] { if (p) p->DeauthorizePressed(); });
+    Row session = valueRow(2, "Audience session");
+    page->kelvaTwitchStatusGroup = session.rect->gameObject();
+    page->kelvaTwitchStatusLabel = session.caption->gameObject();
+    page->enableKelvaTwitchButton = rowButton(session, "Enable", 20.0f, [p] { if (p) p->EnableKelvaTwitchPressed(); });
+    page->disableKelvaTwitchButton = rowButton(session, "Disable", 20.0f, [p] { if (p) p->DisableKelvaTwitchPressed(); });
+    Text* wait = Label(pageRect, "Please wait...", "Please Wait", false);
+    wait->SetAlignment(TextAnchor::MiddleCenter);
+    wait->rectTransform()->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -210.0f}, {900.0f, 32.0f});
+    page->pleaseWait = wait->gameObject();
+    RectTransform* error = RectTransform::Create("Error Group", pageRect);
+    error->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 40.0f});
+    Text* errorText = Label(error, "", "Text", false);
+    errorText->SetAlignment(TextAnchor::MiddleCenter);
+    errorText->SetColor({1.0f, 0.55f, 0.45f, 1.0f});
+    errorText->rectTransform()->Stretch();
+    page->errorGroup = error->gameObject();
+    ButtonAt(pageRect, "More information", {0.5f, 1.0f}, {0.0f, -320.0f}, {280.0f, 40.0f},
+             [h] { if (h) h->TwitchMoreInfoClicked(); }, false);
 }
 
 bool IsMouseRow(SettingsManager::KeyMapAction a) {
@@ -310,13 +361,6 @@ OptionsUIController* OptionsPanelBuilder::BuildFull(RectTransform* parent) {
     socialNote->SetAlignment(TextAnchor::MiddleCenter);
     socialNote->rectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 40.0f});
 
-    // --- Audience ---
-    RectTransform* twitch = RectTransform::Of(c->panelTwitch.get());
-    Text* twitchNote = Label(twitch, "Let your stream's viewers suggest bridges.", "Note", false);
-    twitchNote->SetAlignment(TextAnchor::MiddleCenter);
-    twitchNote->rectTransform()->Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 40.0f});
-    ButtonAt(twitch, "More information", {0.5f, 1.0f}, {0.0f, -130.0f}, {280.0f, 40.0f},
-             [h] { if (h) h->TwitchMoreInfoClicked(); }, false);
 
     // --- Save and Cancel ---
     ButtonAt(w, "Save", {1.0f, 0.0f}, {-130.0f, 40.0f}, {200.0f, 44.0f}, [h] { if (h) h->OptionsSave(); });
@@ -350,6 +394,8 @@ OptionsUIController* OptionsPanelBuilder::BuildFull(RectTransform* parent) {
     c->twitchAuthPanel = Dialog(w, "Audience Sign-in", "Sign in with your streaming account in the browser.", nullptr, false);
     ButtonAt(DialogBox(c->twitchAuthPanel.get()), "Close", {0.5f, 0.0f}, {0.0f, 36.0f}, {180.0f, 40.0f},
              [h] { if (h) h->ShowTwitchAuthPanel(false); });
+    // --- Audience (after its sign-in dialog) ---
+    BuildAudiencePage(c, RectTransform::Of(c->panelTwitch.get()));
     // The prompt goes on top of every dialog.
     prompt->transform()->SetAsLastSibling();
     return c;

@@ -33,6 +33,7 @@ private:
         if (!options) co_return;
         GameObject* button = tab == "Video"   ? options->buttonVideo.get()
                              : tab == "Audio" ? options->buttonSound.get()
+                             : tab == "Audience" ? options->buttonTwitch.get()
                                               : options->buttonOther.get();
         options->SwitchTab(button);
     }
@@ -55,6 +56,7 @@ void RegisterOptionsTestScenes() {
     Register("OptionsVideoTest", false, "Video");
     Register("OptionsAudioTest", false, "Audio");
     Register("OptionsOtherTest", false, "Other");
+    Register("OptionsAudienceTest", false, "Audience");
     Register("OptionsTouchTest", true, "");
 }
 

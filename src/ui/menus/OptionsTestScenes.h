@@ -3,7 +3,7 @@
 namespace vz::game {
 
 // Developer scenes showing the options panels of the overlay host: "OptionsTest" (the full panel on
-// its Controls tab), "OptionsVideoTest", "OptionsAudioTest", "OptionsOtherTest" (its other tabs) and
+// its Controls tab), "OptionsVideoTest", "OptionsAudioTest", "OptionsOtherTest", "OptionsAudienceTest" (its other tabs) and
 // "OptionsTouchTest" (the touch panel).
 void RegisterOptionsTestScenes();
 

@@ -31,12 +31,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "online/GIFRecoder.h"
+#include "online/KelvaTwitchManager.h"
 #include "progress/UserProgressManager.h"
 #include "tutorial/VuzazevOverlay.h"
 #include "ui/hud/HudControls.h"
 #include "ui/ScriptLocalization.h"
 #include "ui/menus/KeyMappingPanel.h"
 #include "ui/menus/KeyMappingRowElement.h"
+#include "ui/menus/TwitchOptionsPanel.h"
 
 namespace vz::game {
 
@@ -497,15 +499,24 @@ void OptionsUIController::ResetNotifications() {
 
 void OptionsUIController::ShowTwitchAuthPanel(bool value) { SetActive(twitchAuthPanel, value); }
 
-void OptionsUIController::TwitchAuthSuccess(const std::string& /*token*/, const std::string& user) {
-    // The token never goes to the log.
+void OptionsUIController::TwitchAuthSuccess(const std::string& token, const std::string& user) {
+    // The token never goes to the log; the client keeps it encrypted.
     Log::Info("Twitch Auth Success! {}", user);
+    KelvaTwitchManager::SetToken(token);
+    KelvaTwitchManager::SetLoggedUser(user);
     SetActive(twitchAuthPanel, false);
+    RefreshAudiencePage();
 }
 
 void OptionsUIController::TwitchAuthFail() {
     Log::Info("Twitch Auth Fail!");
     SetActive(twitchAuthPanel, false);
+    RefreshAudiencePage();
+}
+
+void OptionsUIController::RefreshAudiencePage() {
+    if (GameObject* page = panelTwitch.get())
+        if (auto* options = page->GetComponentInChildren<TwitchOptionsPanel>(true)) options->SetupUI();
 }
 
 void OptionsUIController::TwitchMoreInfoClicked() {

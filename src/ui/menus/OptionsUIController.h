@@ -127,6 +127,8 @@ public:
     // The sign-in page that calls these is not part of this game.
     void TwitchAuthSuccess(const std::string& token, const std::string& user);
     void TwitchAuthFail();
+    // The audience page under the audience tab shows the sign-in's outcome.
+    void RefreshAudiencePage();
     void TwitchMoreInfoClicked();
     void UpdateColorsOnControls();
 
