@@ -12,6 +12,13 @@
 #include "engine/time/Routine.h"
 #include "levels/LevelConfig.h"
 #include "online/KelvaTwitchClient.h"
+#include "online/KelvaTwitchLocalClient.h"
+#include "engine/time/Time.h"
+#include "engine/storage/AppPaths.h"
+#include "engine/storage/FileSystem.h"
+#include "progress/UserProgressManager.h"
+#include "engine/ui/Toggle.h"
+#include "ui/hud/KelvaTwitchUIStreamerPanel.h"
 #include "ui/hud/DesktopUIManager.h"
 #include "ui/hud/DesktopUIManagerBuilder.h"
 #include "ui/hud/WorldControllerLink.h"
@@ -26,12 +33,15 @@ using Client = game::KelvaTwitchClient;
 using game::StaticStrings;
 
 // Answers as the service would, without one.
-class LocalAudienceClient : public Client {
+class LocalAudienceClient : public game::KelvaTwitchLocalClient {
 public:
     bool session = false;
+    bool accepting = false;
     Role role = Role::Streamer;
     bool kelvaTwitchSessionActive() const override { return session; }
     Role GetRole() const override { return role; }
+    void SetRole(Role r) override { role = r; }
+    std::string GetChannelName() const override { return "bridgefan"; }
     void GetViewerToken() override { role = Role::Viewer; }
     void ViewerOpenConnection() override {}
     void ViewerCloseConnection() override {}
@@ -42,6 +52,29 @@ public:
                    ? "Unable to download Streamer's bride design, please try again in a few moments"
                    : "Error!";
     }
+    bool acceptingSuggestions() const override { return accepting; }
+    void SetAcceptingSuggestions(bool v) override { accepting = v; }
+    void DownloadBannedUsers(ReplyHandler done) override {
+        done(true, R"({"users":[{"user_id":"7","twitch_username":"loud_larry"},{"user_id":"9","twitch_username":"spam_bot"}]})");
+    }
+
+    // Viewers' suggestions as a poll would queue them, `age` seconds old.
+    void Receive(const std::string& user, int budget, double age) {
+        auto s = std::make_shared<Suggestion>();
+        s->infoPacket = {user, budget};
+        s->payloadurl = "local:" + user;
+        s->savefile = SampleBridge();
+        s->timeReceived = static_cast<float>(Time::realtimeSinceStartup() - age);
+        queue.Queue(s);
+    }
+    // A bundled campaign solution stands in for a viewer's bridge.
+    static std::string SampleBridge() {
+        static const std::string json = [] {
+            auto text = FileSystem::ReadFile(AppPaths::ResourceFolder() / "Solutions" / "DoubleDangle_solution.txt");
+            return text ? game::UserProgressManager::GetJSONFromSaveFileString(*text) : std::string();
+        }();
+        return json;
+    }
 };
 
 class AudienceLevelLink : public game::WorldControllerLink {
@@ -50,9 +83,41 @@ public:
     bool IsCameraAnimating() const override { return false; }
 };
 
+LocalAudienceClient& Local() {
+    static LocalAudienceClient client;
+    return client;
+}
+
+game::KelvaTwitchUIStreamerPanel* StreamerPanel(DesktopUIManager& hud) {
+    GameObject* go = hud.kelvaTwitchStreamerPanel.get();
+    return go ? go->GetComponent<game::KelvaTwitchUIStreamerPanel>() : nullptr;
+}
+
+// A session open on a level with 128 viewers.
+void Streamer(DesktopUIManager& hud) {
+    Local().session = true;
+    Messenger::Broadcast(StaticStrings::KelvaTwitchEnabled);
+    hud.KelvaTwitchUpdateStreamerStats(128);
+}
+
+// Suggestions switched on and four arrived, the second newest loaded.
+void Suggestions(DesktopUIManager& hud) {
+    game::KelvaTwitchUIStreamerPanel* p = StreamerPanel(hud);
+    if (!p) return;
+    p->acceptSuggestionsToggle->GetComponentInChildren<ui::Toggle>(true)->SetIsOn(true);
+    Local().Receive("river_rat", 4200, 150.0);
+    Local().Receive("truss_queen", 3900, 35.0);
+    Local().Receive("cable_guy", 5100, 12.0);
+    Local().Receive("newbie42", 2800, 1.0);
+    Messenger::Broadcast(StaticStrings::KelvaTwitchReceivedSuggestion);
+    p->LoadingSuggestion(Local().queue.suggestions()[1]);
+}
+
 struct Look {
     const char* name;
     std::function<void(DesktopUIManager&)> open;
+    // A frame later still, once the panels shown by `open` have started.
+    std::function<void(DesktopUIManager&)> then = {};
 };
 
 void Editing(DesktopUIManager& hud) {
@@ -90,10 +155,28 @@ const Look kLooks[] = {
          Editing(hud);
          Messenger::Broadcast(StaticStrings::KelvaTwitchPushError, Client::ErrorCode::Banned);
      }},
-    {"Streamer",
+    {"Streamer", Streamer, Suggestions},
+    {"StreamerSettings", Streamer,
      [](DesktopUIManager& hud) {
-         Messenger::Broadcast(StaticStrings::KelvaTwitchEnabled);
-         hud.KelvaTwitchUpdateStreamerStats(128);
+         if (auto* p = StreamerPanel(hud)) p->SelectSettings();
+     }},
+    {"StreamerHistory", Streamer,
+     [](DesktopUIManager& hud) {
+         Local().queue.AddSnapshot("", 1767000000.0);
+         Local().queue.AddSnapshot("", 1767000095.0);
+         if (auto* p = StreamerPanel(hud)) p->SelectHistory();
+     }},
+    {"StreamerPreview", Streamer,
+     [](DesktopUIManager& hud) {
+         Suggestions(hud);
+         if (auto* p = StreamerPanel(hud)) p->LoadPressedOnSuggestion(Local().queue.suggestions()[1]);
+     }},
+    {"StreamerBanList", Streamer,
+     [](DesktopUIManager& hud) {
+         if (auto* p = StreamerPanel(hud)) {
+             p->SelectSettings();
+             p->ShowBanlist();
+         }
      }},
 };
 
@@ -108,16 +191,17 @@ private:
     Routine OpenLater() {
         co_await Wait::NextFrame();
         if (hud && look) look->open(*hud);
+        co_await Wait::NextFrame();
+        if (hud && look && look->then) look->then(*hud);
     }
 };
 
 void Build(const Look& look) {
     // Kept for the program's life: the HUD of the last built scene asks them.
     static std::unique_ptr<AudienceLevelLink> link;
-    static LocalAudienceClient client;
     link = std::make_unique<AudienceLevelLink>();
-    client = LocalAudienceClient{};
-    Client::SetCurrent(&client);
+    Local() = LocalAudienceClient{};
+    Client::SetCurrent(&Local());
     GameObject::Create("WorldController")->AddComponent<game::WorldBehaviourScript>();
     BuildLevelTestScene(0);
     auto* opener = GameObject::Create("AudienceTestOpener")->AddComponent<AudienceTestOpener>();

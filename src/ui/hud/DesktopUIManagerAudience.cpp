@@ -6,13 +6,8 @@
 #include "core/StaticStrings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "levels/LevelConfig.h"
-#include "ui/hud/AudiencePanelsBuilder.h"
 #include "ui/hud/DesktopUIManager.h"
-#include "ui/hud/HudLayout.h"
 #include "ui/hud/KelvaTwitchUIStreamerPanel.h"
 #include "ui/hud/KelvaTwitchUIViewerPanel.h"
 #include "ui/hud/KelvaTwitchViewerOverlay.h"
@@ -236,81 +231,6 @@ void DesktopUIManager::KelvaTwitchViewerPushError(KelvaTwitchErrorCode e) {
 
 void DesktopUIManager::KelvaTwitchStreamerLoadedNewLevel() {
     if (auto* panel = ViewerPanel()) panel->SetObsolete();
-}
-
-// --- Panels -------------------------------------------------------------------------------------------
-
-namespace {
-GameObject* TextChild(ui::RectTransform* parent, const char* name, const std::string& text, float y) {
-    ui::Text* label = hud::Label(parent, text, name);
-    hud::TopLeft(label->rectTransform(), 20.0f, y, 480.0f, 30.0f);
-    return label->gameObject();
-}
-// A hidden element holding a text below it.
-GameObject* TextGroup(ui::RectTransform* parent, const char* name, const std::string& text, float y) {
-    GameObject* group = hud::Child(parent, name);
-    hud::TopLeft(ui::RectTransform::Of(group), 0.0f, y, 520.0f, 40.0f);
-    TextChild(ui::RectTransform::Of(group), "Text", text, 0.0f);
-    group->SetActive(false);
-    return group;
-}
-}  // namespace
-
-void BuildAudiencePanels(DesktopUIManager& hud) {
-    if (GameObject* go = hud.kelvaTwitchPassiveOverlay.get()) {
-        auto* rt = ui::RectTransform::Of(go);
-        auto* overlay = go->AddComponent<KelvaTwitchViewerOverlay>();
-        overlay->connectingLabel = TextGroup(rt, "ConnectingLabel", "", 60.0f);
-        overlay->errorLabel = TextGroup(rt, "ErrorLabel", "", 150.0f);
-        overlay->connectButton = hud::Button(rt, "ConnectButton", "Connect", 160.0f, 100.0f, 200.0f);
-        overlay->downloadButton = hud::Button(rt, "DownloadButton", "Download", 160.0f, 100.0f, 200.0f);
-        hud::OnClick(overlay->connectButton, hud, &DesktopUIManager::KelvaTwitchViewerConnect);
-        hud::OnClick(overlay->downloadButton, hud, &DesktopUIManager::KelvaTwitchStartEditing);
-        overlay->SetCanConnect();
-    }
-    if (GameObject* go = hud.kelvaTwitchViewerPanel.get()) {
-        auto* rt = ui::RectTransform::Of(go);
-        go->AddComponent<ui::CanvasGroup>();
-        auto* panel = go->AddComponent<KelvaTwitchUIViewerPanel>();
-        panel->submitButton = hud::Button(rt, "SubmitButton", "Submit", 160.0f, 60.0f, 200.0f);
-        panel->submittingPanel = TextGroup(rt, "SubmittingPanel", "", 60.0f);
-        panel->submittedPanel = TextGroup(rt, "SubmittedPanel", "", 60.0f);
-        panel->obsoleteText = TextGroup(rt, "ObsoleteText", "The streamer's level has changed, please refresh", 60.0f);
-        GameObject* cooldown = TextGroup(rt, "CooldownPanel", "", 60.0f);
-        TextChild(ui::RectTransform::Of(cooldown), "Seconds", "", 30.0f);
-        panel->cooldownPanel = cooldown;
-        panel->suggestionsClosed = TextGroup(rt, "SuggestionsClosed", "Suggestions are closed", 60.0f);
-        panel->errorText = TextGroup(rt, "ErrorText", "", 200.0f);
-        GameObject* subscriber = TextGroup(rt, "SubscriberOnlyPanel", "Only subscribers may suggest. Subscribe?", 60.0f);
-        auto* srt = ui::RectTransform::Of(subscriber);
-        Handle<KelvaTwitchUIViewerPanel> self = panel;
-        GameObject* no = hud::Button(srt, "NoButton", "No", 280.0f, 40.0f, 100.0f);
-        hud::OnClickDo(no, hud, [self](DesktopUIManager&) {
-            if (self) self->SubscribeNo();
-        });
-        panel->subscriberOnlyPanel = subscriber;
-        panel->UpdateUI();
-        // The label shows while the viewer panel is still hidden, so it sits on the overlay.
-        if (GameObject* label = hud.kelvaTwitchWaitingForFirstPushLabel.get()) {
-            if (GameObject* overlay = hud.kelvaTwitchPassiveOverlay.get())
-                label->transform()->SetParent(overlay->transform(), false);
-            hud::TopLeft(ui::RectTransform::Of(label), 0.0f, 240.0f, 520.0f, 30.0f);
-            TextChild(ui::RectTransform::Of(label), "Text", "Waiting for the streamer's bridge...", 0.0f);
-        }
-    }
-    if (GameObject* go = hud.kelvaTwitchStreamerPanel.get()) {
-        auto* rt = ui::RectTransform::Of(go);
-        auto* panel = go->AddComponent<KelvaTwitchUIStreamerPanel>();
-        panel->viewerCountLabel = TextChild(rt, "ViewerCountLabel", "0", 60.0f);
-        panel->suggestionList = hud::Child(rt, "SuggestionList");
-        panel->historyList = hud::Child(rt, "HistoryList");
-    }
-    if (GameObject* bar = hud.kelvaTwitchViewerToolBar.get()) {
-        // The tool bar's refresh control is a real button.
-        if (GameObject* old = hud.kelvaTwitchRefreshButton.get()) Destroy(old);
-        hud.kelvaTwitchRefreshButton = hud::Button(ui::RectTransform::Of(bar), "RefreshButton", "Refresh", 20.0f, 60.0f, 160.0f);
-        hud::OnClick(hud.kelvaTwitchRefreshButton, hud, &DesktopUIManager::KelvaTwitchRefreshPayload);
-    }
 }
 
 }  // namespace vz::game

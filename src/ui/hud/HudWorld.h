@@ -9,6 +9,10 @@
 #include "progress/UserProgressContainer.h"
 #include "world/WorldBehaviourScript.h"
 
+namespace vz::ui {
+class Image;
+}
+
 namespace vz::game {
 
 // What the in-level HUD asks of the world controller, the level catalogue and the screens that can
@@ -166,6 +170,14 @@ public:
     virtual void SetKelvaTwitchViewerEditing(bool) {}
     // Whether the world builds the next "KelvaTwitchLoadPayload" it hears.
     virtual void ListenForKelvaTwitchPayload(bool) {}
+    // Builds and pushes the viewer's bridge as a suggestion; false (nothing sent) for an empty
+    // bridge or the streamer's own.
+    virtual bool KelvaTwitchNeedsPushViewer() { return false; }
+    // The debug panel's manual pushes.
+    virtual void KelvaTwitchDebugPushStreamer() {}
+    virtual bool KelvaTwitchDebugPushViewer() { return false; }
+    // Draws a bridge save JSON into the image (the suggestion preview).
+    virtual void MakeBridgePreview(const std::string& /*saveJson*/, ui::Image* /*image*/) {}
 
     bool IsTutorial() const { return LevelCategory() == LevelManager::LevelCategory::Tutorial; }
     bool IsSandboxLevel() const { return LevelCategory() == LevelManager::LevelCategory::Sandbox; }

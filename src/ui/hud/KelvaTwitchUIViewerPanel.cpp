@@ -1,5 +1,9 @@
 #include "ui/hud/KelvaTwitchUIViewerPanel.h"
 
+#include "core/StaticStrings.h"
+#include "engine/bus/Messenger.h"
+#include "online/KelvaTwitchClient.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Tween.h"
@@ -96,6 +100,43 @@ void KelvaTwitchUIViewerPanel::ShowErrorMessage(const std::string& s, bool autoH
     });
     errorSeq_.SetUpdate(true);
 }
+
+void KelvaTwitchUIViewerPanel::SubscribeYes() {
+    Enter(State::CanSubmit);
+    if (KelvaTwitchClient* client = KelvaTwitchClient::Current()) client->SubscribeViewer();
+}
+
+void KelvaTwitchUIViewerPanel::SubmitPressed() {
+    if (!requestSuggestion || !requestSuggestion()) {
+        ShowErrorMessage("Cannot submit an empty or identical bridge design", true);
+        return;
+    }
+    Enter(State::Submitting);
+    ListenForUpload(true);
+}
+
+void KelvaTwitchUIViewerPanel::FinishedUploading(int secondsToReachStreamer) {
+    ListenForUpload(false);
+    EnterFor5s(State::Submitted);
+    // The text sits below the panel, which may still be hidden when it is found.
+    GameObject* panel = submittedPanel.get();
+    if (auto* t = panel ? panel->GetComponentInChildren<ui::Text>(true) : nullptr)
+        t->SetText("Suggestion Submitted!\nYour Stream latency is approximately " +
+                   std::to_string(secondsToReachStreamer - 5) + "-" + std::to_string(secondsToReachStreamer) +
+                   " seconds");
+}
+
+void KelvaTwitchUIViewerPanel::ListenForUpload(bool value) {
+    if (value == listeningForUpload_) return;
+    if (value)
+        Messenger::AddListener(StaticStrings::KelvaTwitchFinishedUpload, this, &KelvaTwitchUIViewerPanel::FinishedUploading);
+    else
+        Messenger::RemoveListener(StaticStrings::KelvaTwitchFinishedUpload, this,
+                                  &KelvaTwitchUIViewerPanel::FinishedUploading);
+    listeningForUpload_ = value;
+}
+
+void KelvaTwitchUIViewerPanel::OnDestroy() { ListenForUpload(false); }
 
 bool KelvaTwitchUIViewerPanel::ErrorShown() const { return errorText && errorText->activeSelf(); }
 

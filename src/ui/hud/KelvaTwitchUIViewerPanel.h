@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,9 @@ public:
     Handle<GameObject> submittingPanel, submitButton, submittedPanel, obsoleteText, cooldownPanel, suggestionsClosed,
         errorText, subscriberOnlyPanel;
     State currentState = State::CanSubmit;
+    // Asks the world for the viewer's suggestion; false when it refuses (an empty bridge or the
+    // streamer's own).
+    std::function<bool()> requestSuggestion;
 
     void RefreshBuild() { Enter(State::Refreshing); }
     // The argument is ignored: building always means CanSubmit.
@@ -35,6 +39,12 @@ public:
     void SetSuggestionsClosed() { EnterFor5s(State::SuggestionsClosed); }
     void SetSubscriberOnly() { Enter(State::SubscribersOnly); }
     void SubscribeNo() { Enter(State::CanSubmit); }
+    // Back to the button, and the channel's subscription page opens.
+    void SubscribeYes();
+    void SubmitPressed();
+    // "KelvaTwitchFinishedUpload": the seconds until the streamer sees it.
+    void FinishedUploading(int secondsToReachStreamer);
+    void OnDestroy() override;
     void SetBanned();
     void CooldownError(int cooldownPeriod);
     void ShowErrorMessage(const std::string& s, bool autoHide);
@@ -45,7 +55,9 @@ public:
 private:
     void Enter(State s);
     void EnterFor5s(State s);
+    void ListenForUpload(bool value);
     TweenSequence stateSeq_, errorSeq_;
+    bool listeningForUpload_ = false;
 };
 
 }  // namespace vz::game

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "tutorial/VuzazevOverlay.h"
+#include "world/BridgePreviewMaker.h"
 #include "world/LinesCanvasManager.h"
 #include "world/UndoQueueBehaviourScript.h"
 
@@ -216,6 +217,24 @@ void WorldControllerLink::SetKelvaTwitchViewerEditing(bool value) {
 
 void WorldControllerLink::ListenForKelvaTwitchPayload(bool value) {
     if (WorldBehaviourScript* w = World()) w->KelvaTwitchViewerListenForPayload(value);
+}
+
+bool WorldControllerLink::KelvaTwitchNeedsPushViewer() {
+    WorldBehaviourScript* w = World();
+    return w && w->KelvaTwitchNeedsPushViewer();
+}
+
+void WorldControllerLink::KelvaTwitchDebugPushStreamer() {
+    if (WorldBehaviourScript* w = World()) w->KelvaTwitchDebugPushStreamer();
+}
+
+bool WorldControllerLink::KelvaTwitchDebugPushViewer() {
+    WorldBehaviourScript* w = World();
+    return w && w->KelvaTwitchDebugPushViewer();
+}
+
+void WorldControllerLink::MakeBridgePreview(const std::string& saveJson, ui::Image* image) {
+    BridgePreviewMaker::Instance()->MakePreviewForSaveFileIntoImage(saveJson, image);
 }
 
 bool WorldControllerLink::IsMainMenuLevel() const {

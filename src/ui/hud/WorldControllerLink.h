@@ -64,6 +64,10 @@ public:
     bool IsMainMenuLevel() const override;
     void SetKelvaTwitchViewerEditing(bool value) override;
     void ListenForKelvaTwitchPayload(bool value) override;
+    bool KelvaTwitchNeedsPushViewer() override;
+    void KelvaTwitchDebugPushStreamer() override;
+    bool KelvaTwitchDebugPushViewer() override;
+    void MakeBridgePreview(const std::string& saveJson, ui::Image* image) override;
     LevelManager::LevelCategory LevelCategory() const override;
     LevelManager::FileType LevelFileType() const override;
 

@@ -8,7 +8,8 @@
 #include "ui/hud/HudLayout.h"
 #include "levels/LevelConfig.h"
 #include "online/KelvaTwitchClient.h"
-#include "ui/hud/HudFixture.h"
+#include "support/FakeAudienceClient.h"
+#include "ui/hud/AudienceFixture.h"
 #include "ui/hud/KelvaTwitchUIStreamerPanel.h"
 #include "ui/hud/KelvaTwitchUIViewerPanel.h"
 #include "ui/hud/KelvaTwitchViewerOverlay.h"
@@ -19,72 +20,7 @@ namespace {
 using Code = KelvaTwitchClient::ErrorCode;
 using State = KelvaTwitchUIViewerPanel::State;
 
-// A local audience client: records what the HUD asks and answers from its fields.
-class FakeAudienceClient : public KelvaTwitchClient {
-public:
-    bool session = false;
-    Role role = Role::Streamer;
-    int cooldown = 20;
-    std::vector<std::string> calls;
 
-    bool kelvaTwitchSessionActive() const override { return session; }
-    bool viewerChannel = false;
-    bool HasViewerChannel() const override { return viewerChannel; }
-    Role GetRole() const override { return role; }
-    void GetViewerToken() override { role = Role::Viewer; }
-    void ViewerOpenConnection() override { calls.push_back("ViewerOpenConnection"); }
-    void ViewerCloseConnection() override { calls.push_back("ViewerCloseConnection"); }
-    void DownloadLatestPayloadFromServer() override { calls.push_back("Pull"); }
-    int cooldownForViewer() const override { return cooldown; }
-    std::string GetDisplayStringForError(ErrorCode e) const override {
-        if (e == ErrorCode::PayloadNotAvailable)
-            return "Unable to download Streamer's bride design, please try again in a few moments";
-        return "Error!";
-    }
-};
-
-class AudienceWorld : public FakeHudWorld {
-public:
-    bool viewerEditing = false;
-    bool listeningForPayload = false;
-    void SetKelvaTwitchViewerEditing(bool v) override { viewerEditing = v; }
-    void ListenForKelvaTwitchPayload(bool v) override { listeningForPayload = v; }
-};
-
-class AudienceHudTest : public HudTestOn<AudienceWorld> {
-protected:
-    void BeforeBuild() override { KelvaTwitchClient::SetCurrent(&client); }
-    void TearDown() override {
-        HudTestOn<AudienceWorld>::TearDown();
-        KelvaTwitchClient::SetCurrent(nullptr);
-    }
-    void Rebuild() {
-        Destroy(hud->gameObject());
-        Frames(1);
-        hud = DesktopUIManagerBuilder::Build(&world);
-        Frames(1);
-    }
-    KelvaTwitchViewerOverlay& Overlay() { return *hud->ViewerOverlay(); }
-    KelvaTwitchUIViewerPanel& Panel() { return *hud->ViewerPanel(); }
-    static std::string TextOf(const Handle<GameObject>& go) {
-        return go->GetComponentInChildren<ui::Text>(true)->text();
-    }
-    // The overlay's look as (connecting text or "", connect, download, error shown).
-    std::tuple<std::string, bool, bool, bool> Look() {
-        KelvaTwitchViewerOverlay& o = Overlay();
-        return {Active(o.connectingLabel) ? TextOf(o.connectingLabel) : "", Active(o.connectButton),
-                Active(o.downloadButton), Active(o.errorLabel)};
-    }
-    // Viewer mode up to editing the streamer's first payload.
-    void EnterEditing() {
-        hud->SetupForKelvaTwitchViewer();
-        hud->KelvaTwitchViewerConnect();
-        hud->KelvaTwitchStartEditing();
-        Messenger::Broadcast(StaticStrings::KelvaTwitchLoadPayload, LevelConfig{}, std::string("bridge"));
-    }
-
-    FakeAudienceClient client;
-};
 
 TEST_F(AudienceHudTest, StreamerPanelsFollowTheSessionAndSkipTheMainMenu) {
     struct Case {
@@ -128,10 +64,11 @@ TEST_F(AudienceHudTest, ViewerCountReachesTheStreamerPanelAndTheResetEmptiesItsL
     Messenger::Broadcast(StaticStrings::KelvaTwitchUpdateStreamerStats, 42);
     auto* panel = hud->kelvaTwitchStreamerPanel->GetComponent<KelvaTwitchUIStreamerPanel>();
     EXPECT_EQ(TextOf(panel->viewerCountLabel), "42");
-    vz::game::hud::Child(ui::RectTransform::Of(panel->suggestionList.get()), "Item");
+    panel->AddSuggestionItem(client.Receive("anne"));
     hud->ResetToDefaults();
     Frames(1);
-    EXPECT_EQ(panel->suggestionList->transform()->childCount(), 0);
+    EXPECT_EQ(panel->suggestionsList->transform()->childCount(), 0);
+    EXPECT_TRUE(panel->suggestionItems.empty());
 }
 
 TEST_F(AudienceHudTest, ViewerGoesFromConnectThroughDownloadToEditing) {
