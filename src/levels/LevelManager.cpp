@@ -55,7 +55,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_010", A, Sc, "Over Bridge", "$38,000 - Surfer Van"},
     {"Easy_008", A, Sc, "Simple Jump", "$3,000 - City Car"},
     {"Hard_001", A, Sc, "Overpass", "$23,000 - Surfer Van"},
-    {"Easy_005", A, Sc, "Paddleboat Drawbridge", ""},
+    {"Easy_005", A, Sc, "Paddleboat Drawbridge", "$7,000 - City Car"},
     {"110Checkpoint", A, Js, "Checkpoint", kTbd},
     {"12mLowBudgetDump", A, Js, "Low Budget Bridge", "$36,000 - School Bus"},
     {"Medium_004", A, Sc, "Double Decker", ""},
