@@ -112,7 +112,7 @@ private:
     std::vector<Vector2> points_;
 };
 
-enum class Family { Deck, TrussAbove, TrussBelow, Arch, Stays };
+enum class Family { Deck, TrussAbove, TrussBelow, TrussBoth, Arch, Stays };
 
 // Where the road runs: from the first vehicle's start (it stands half a metre up) to its flag.
 struct RoadLine {
@@ -196,19 +196,20 @@ std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Br
         }
         if (family == Family::Deck) continue;
         // A web of triangles over (or under) each deck piece, its far ends joined in a chord.
-        std::vector<int> chord;
-        for (int k = 0; k < n; ++k) {
-            const Vector2 a = b.Point(nodes[size_t(k)]), c = b.Point(nodes[size_t(k + 1)]);
-            const float t = (float(k) + 0.5f) / float(n);
-            const float d = family == Family::Arch ? kArchEnd + (depth - kArchEnd) * 4.0f * t * (1.0f - t) : depth;
-            const int top = b.Node((a + c) * 0.5f + Vector2{0.0f, family == Family::TrussBelow ? -d : d});
-            b.Piece(brush, nodes[size_t(k)], top);
-            b.Piece(brush, top, nodes[size_t(k + 1)]);
-            if (!chord.empty()) b.Piece(brush, chord.back(), top);
-            chord.push_back(top);
-        }
-        // A truss under the deck also bears on the banks' low anchors, where one is in reach.
-        if (family == Family::TrussBelow)
+        auto web = [&](float side) {
+            std::vector<int> chord;
+            for (int k = 0; k < n; ++k) {
+                const Vector2 a = b.Point(nodes[size_t(k)]), c = b.Point(nodes[size_t(k + 1)]);
+                const float t = (float(k) + 0.5f) / float(n);
+                const float d = family == Family::Arch ? kArchEnd + (depth - kArchEnd) * 4.0f * t * (1.0f - t) : depth;
+                const int top = b.Node((a + c) * 0.5f + Vector2{0.0f, side * d});
+                b.Piece(brush, nodes[size_t(k)], top);
+                b.Piece(brush, top, nodes[size_t(k + 1)]);
+                if (!chord.empty()) b.Piece(brush, chord.back(), top);
+                chord.push_back(top);
+            }
+            if (side > 0.0f) return;
+            // A truss under the deck also bears on the banks' low anchors, where one is in reach.
             for (int end : {chord.front(), chord.back()}) {
                 const Vector2 p = b.Point(end);
                 std::optional<Vector2> nearest;
@@ -218,6 +219,9 @@ std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Br
                         nearest = a;
                 if (nearest) b.Piece(brush, b.Node(*nearest), end);
             }
+        };
+        if (family != Family::TrussBelow) web(1.0f);
+        if (family == Family::TrussBelow || family == Family::TrussBoth) web(-1.0f);
     }
     if (!WithinLevel(level, b.plan)) return std::nullopt;
     return b.plan;
@@ -341,10 +345,12 @@ std::vector<LevelSolver::Candidate> LevelSolver::Candidates(const LevelDescripti
     for (float d : {1.5f, 1.75f}) {
         add("truss above, wood, " + Metres(d), Family::TrussAbove, Brush::BrushSegment, d);
         add("truss below, wood, " + Metres(d), Family::TrussBelow, Brush::BrushSegment, d);
+        add("trusses above and below, wood, " + Metres(d), Family::TrussBoth, Brush::BrushSegment, d);
     }
     for (float d : {1.75f, 2.5f, 3.5f}) {
         add("truss above, steel, " + Metres(d), Family::TrussAbove, Brush::BrushSegmentStrong, d);
         add("truss below, steel, " + Metres(d), Family::TrussBelow, Brush::BrushSegmentStrong, d);
+        if (d < 3.0f) add("trusses above and below, steel, " + Metres(d), Family::TrussBoth, Brush::BrushSegmentStrong, d);
     }
     for (float d : {2.5f, 3.5f}) add("arch, steel, " + Metres(d), Family::Arch, Brush::BrushSegmentStrong, d);
     add("stays, cable", Family::Stays, Brush::BrushCableStrong, 0.0f);

@@ -138,7 +138,7 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
     std::error_code ignored;
     fs::remove_all(work, ignored);
     for (const LevelSolver::Outcome::Tried& t : outcome.candidates)
-        std::printf("  %-28s $%-7d %s\n", t.name.c_str(), t.cost, t.how.c_str());
+        std::printf("  %-38s $%-7d %s\n", t.name.c_str(), t.cost, t.how.c_str());
     std::printf("%s: %d runs on %zu workers in %.1f s\n", name.c_str(), outcome.runs, pool.Workers(), seconds);
     if (!outcome.won) {
         std::fprintf(stderr, "%s: no bridge found wins; its solution is kept\n", name.c_str());
