@@ -60,11 +60,16 @@ GameObject* TextChild(RectTransform* parent, const char* name, const std::string
     hud::TopLeft(label->rectTransform(), 20.0f, y, w, 30.0f);
     return label->gameObject();
 }
-// A hidden element holding a text below it.
-GameObject* TextGroup(RectTransform* parent, const char* name, const std::string& text, float y, float w = 520.0f) {
+// A hidden element holding a text below it, wrapped within the element's width; centred, or from
+// the left.
+GameObject* TextGroup(RectTransform* parent, const char* name, const std::string& text, float y, float w = 520.0f,
+                      bool centred = false) {
     GameObject* group = hud::Child(parent, name);
-    hud::TopLeft(RectTransform::Of(group), 0.0f, y, w, 40.0f);
-    TextChild(RectTransform::Of(group), "Text", text, 0.0f, w - 40.0f);
+    hud::TopLeft(RectTransform::Of(group), 0.0f, y, w, 44.0f);
+    ui::Text* label = TextChild(RectTransform::Of(group), "Text", text, 0.0f, w - 40.0f)->GetComponent<ui::Text>();
+    label->SetHorizontalOverflow(ui::Text::HorizontalWrap::Wrap);
+    hud::TopLeft(label->rectTransform(), 20.0f, 0.0f, w - 40.0f, 44.0f);
+    if (centred) label->SetAlignment(ui::TextAnchor::UpperCenter);
     group->SetActive(false);
     return group;
 }
@@ -400,8 +405,10 @@ void BuildViewerPanel(DesktopUIManager& hud, GameObject* go) {
     panel->submittingPanel = TextGroup(rt, "SubmittingPanel", "", 16.0f, w);
     panel->submittedPanel = TextGroup(rt, "SubmittedPanel", "", 16.0f, w);
     panel->obsoleteText = TextGroup(rt, "ObsoleteText", "The streamer's level has changed, please refresh", 16.0f, w);
-    GameObject* cooldown = TextGroup(rt, "CooldownPanel", "Not yet", 16.0f, w);
-    TextChild(RectTransform::Of(cooldown), "Seconds", "", 30.0f, w - 40.0f);
+    GameObject* cooldown = TextGroup(rt, "CooldownPanel", "Too soon", 16.0f, w);
+    ui::Text* seconds = TextChild(RectTransform::Of(cooldown), "Seconds", "", 26.0f, w - 40.0f)->GetComponent<ui::Text>();
+    seconds->SetHorizontalOverflow(ui::Text::HorizontalWrap::Wrap);
+    hud::TopLeft(seconds->rectTransform(), 20.0f, 26.0f, w - 40.0f, 44.0f);
     panel->cooldownPanel = cooldown;
     panel->suggestionsClosed = TextGroup(rt, "SuggestionsClosed", "Suggestions are closed", 16.0f, w);
     panel->errorText = TextGroup(rt, "ErrorText", "", 104.0f, w);
@@ -410,6 +417,10 @@ void BuildViewerPanel(DesktopUIManager& hud, GameObject* go) {
     OnClick(hud, hud::Button(srt, "YesButton", "Yes", 80.0f, 40.0f, 100.0f), panel, &KelvaTwitchUIViewerPanel::SubscribeYes);
     OnClick(hud, hud::Button(srt, "NoButton", "No", 200.0f, 40.0f, 100.0f), panel, &KelvaTwitchUIViewerPanel::SubscribeNo);
     panel->subscriberOnlyPanel = subscriber;
+    // The panel turns transparent while the viewer may submit and once banned; the button and the
+    // error line stay readable over it.
+    for (GameObject* own : {panel->submitButton.get(), panel->errorText.get()})
+        own->AddComponent<ui::CanvasGroup>()->SetIgnoreParentGroups(true);
     panel->UpdateUI();
 }
 
@@ -421,8 +432,8 @@ void BuildOverlay(DesktopUIManager& hud, GameObject* go) {
     RectTransform* rt = RectTransform::Create("Box", cover);
     rt->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 300.0f});
     auto* overlay = go->AddComponent<KelvaTwitchViewerOverlay>();
-    overlay->connectingLabel = TextGroup(rt, "ConnectingLabel", "", 60.0f);
-    overlay->errorLabel = TextGroup(rt, "ErrorLabel", "", 150.0f);
+    overlay->connectingLabel = TextGroup(rt, "ConnectingLabel", "", 60.0f, 520.0f, true);
+    overlay->errorLabel = TextGroup(rt, "ErrorLabel", "", 150.0f, 520.0f, true);
     overlay->connectButton = hud::Button(rt, "ConnectButton", "Connect", 160.0f, 100.0f, 200.0f);
     overlay->downloadButton = hud::Button(rt, "DownloadButton", "Download", 160.0f, 100.0f, 200.0f);
     hud::OnClick(overlay->connectButton, hud, &DesktopUIManager::KelvaTwitchViewerConnect);
@@ -432,13 +443,16 @@ void BuildOverlay(DesktopUIManager& hud, GameObject* go) {
     if (GameObject* label = hud.kelvaTwitchWaitingForFirstPushLabel.get()) {
         label->transform()->SetParent(rt->transform(), false);
         hud::TopLeft(RectTransform::Of(label), 0.0f, 240.0f, 520.0f, 30.0f);
-        TextChild(RectTransform::Of(label), "Text", "Waiting for the streamer's bridge...", 0.0f);
+        TextChild(RectTransform::Of(label), "Text", "Waiting for the streamer's bridge...", 0.0f)->GetComponent<ui::Text>()
+            ->SetAlignment(ui::TextAnchor::UpperCenter);
     }
 }
 
 void BuildViewerToolBar(DesktopUIManager& hud, GameObject* bar) {
     RectTransform* rt = RectTransform::Of(bar);
     hud::TopLeft(rt, 8.0f, kTopBar + 8.0f, 196.0f, 56.0f);
+    // Only its button shows: the bar itself is a place, not a box.
+    if (auto* image = bar->GetComponent<ui::Image>()) image->SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
     // The tool bar's refresh control is a real button.
     if (GameObject* old = hud.kelvaTwitchRefreshButton.get()) Destroy(old);
     hud.kelvaTwitchRefreshButton = hud::Button(rt, "RefreshButton", "Refresh", 18.0f, 8.0f, 160.0f);

@@ -424,6 +424,11 @@ TEST_F(AudienceHudTest, ViewerSubmitIsRefusedForAnEmptyBridgeAndReportsTheLatenc
     EXPECT_EQ(world.calls.back(), "KelvaTwitchNeedsPushViewer");
     EXPECT_EQ(v.currentState, State::CanSubmit);
     EXPECT_EQ(v.ErrorTextShown(), "Cannot submit an empty or identical bridge design");
+    // The panel is see-through while the viewer may submit; its button and error line are not.
+    EXPECT_FLOAT_EQ(v.GetComponent<ui::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(ui::CanvasGroup::EffectiveAlpha(v.submitButton.get()), 1.0f);
+    EXPECT_FLOAT_EQ(ui::CanvasGroup::EffectiveAlpha(v.errorText.get()), 1.0f);
+    EXPECT_FLOAT_EQ(ui::CanvasGroup::EffectiveAlpha(v.submittingPanel.get()), 0.0f);
     Frames(5 * 60 + 5);
     EXPECT_FALSE(v.ErrorShown());
 
