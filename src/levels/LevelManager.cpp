@@ -91,7 +91,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Under", S, Js, "Under Bridge", ""},
     {"Tall4SymmetricV2", S, Js, "Tall Bridge", "$22,000 - Surfer Van"},
     {"45DegreesV2", S, Js, "Dump Down, Dump Up", ""},
-    {"2DeckerBoat", S, Js, "Elevation", ""},
+    {"2DeckerBoat", S, Js, "Elevation", "$25,000 - City Car"},
     {"314StopAndGo", S, Js, "Stop & Go", kTbd},
     {"315HighLow", S, Js, "High & Low", kTbd},
 
