@@ -229,10 +229,15 @@ GameObject* SliderRow(DesktopUIManager& hud, RectTransform* parent, const char* 
     return group->gameObject();
 }
 
-// A panel beside the streamer panel, on its left, the same height.
-RectTransform* BesidePanel(RectTransform* streamer, const char* name, const std::string& title) {
+// A panel beside the streamer panel, on its left, level with its top: as tall as the streamer panel,
+// or `height` tall.
+RectTransform* BesidePanel(RectTransform* streamer, const char* name, const std::string& title, float height = 0.0f) {
     GameObject* go = hud::Panel(streamer, name, title, kSideWidth, 300.0f);
     RectTransform* rt = RectTransform::Of(go);
+    if (height > 0.0f) {
+        rt->Place({0.0f, 1.0f}, {1.0f, 1.0f}, {-8.0f, 0.0f}, {kSideWidth, height});
+        return rt;
+    }
     rt->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     rt->SetPivot({1.0f, 0.5f});
     rt->SetSizeDelta({kSideWidth, 0.0f});
@@ -241,14 +246,15 @@ RectTransform* BesidePanel(RectTransform* streamer, const char* name, const std:
 }
 
 void BuildPreviewPanel(DesktopUIManager& hud, KelvaTwitchUIStreamerPanel* panel, RectTransform* streamer) {
-    RectTransform* rt = BesidePanel(streamer, "PreviewPanel", "Suggestion");
+    constexpr float kImageHeight = (kSideWidth - 20.0f) * 0.5625f;  // the preview picture's 512 x 288
+    RectTransform* rt = BesidePanel(streamer, "PreviewPanel", "Suggestion", 84.0f + kImageHeight + 10.0f + 48.0f + 56.0f);
     auto* preview = rt->gameObject()->AddComponent<KelvaTwitchUISuggestionPreviewPanel>();
     preview->hud = &hud;
     preview->userName = TextChild(rt, "UserName", "", 52.0f, kSideWidth - 40.0f);
     ui::Image* image = ui::DefaultControls::CreateImage(rt, "PreviewImage");
-    hud::TopLeft(image->rectTransform(), 10.0f, 84.0f, kSideWidth - 20.0f, (kSideWidth - 20.0f) * 0.5625f);
+    hud::TopLeft(image->rectTransform(), 10.0f, 84.0f, kSideWidth - 20.0f, kImageHeight);
     preview->previewImage = image;
-    const float y = 84.0f + (kSideWidth - 20.0f) * 0.5625f + 10.0f;
+    const float y = 84.0f + kImageHeight + 10.0f;
     using P = KelvaTwitchUISuggestionPreviewPanel;
     preview->buttonPrev = hud::Button(rt, "PrevButton", "<", 10.0f, y, 60.0f);
     OnClick(hud, preview->buttonPrev.get(), preview, &P::ActionPrev);
