@@ -5,10 +5,13 @@
 // solver makes dozens of these per level, so one should stay within 150 ms.
 // BM_Solve: the solve of Easy_002 (a plain 10 m span): candidates, pruning and cheapening on
 // VZ_JOBS workers (5 unless set); within 60 s.
+// BM_SolveCampaign: every described campaign level solved, one after another; within 20 minutes on
+// 5 workers. Run it on its own (--benchmark_filter=BM_SolveCampaign): it takes minutes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/lib/LevelDescription.h"
 #include "app/lib/LevelRunner.h"
@@ -16,6 +19,7 @@
 #include "app/lib/LevelTool.h"
 #include "app/lib/TrialPool.h"
 #include "engine/Log.h"
+#include "levels/LevelLoader.h"
 
 namespace {
 
@@ -71,5 +75,33 @@ void BM_Solve(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_Solve)->Unit(benchmark::kSecond)->Iterations(2);
+
+void BM_SolveCampaign(benchmark::State& state) {
+    vz::Log::SetConsoleEnabled(false);
+    std::vector<vz::game::LevelDescription> levels;
+    for (const fs::path& file : vz::game::LevelTool::DefaultWorldFiles()) {
+        std::string error;
+        if (auto world = vz::game::LevelDescriptionReader::ReadFile(file, error))
+            for (const auto& l : world->levels)
+                if (vz::game::LevelLoader::ReadLevelText(l.name)) levels.push_back(l);
+    }
+    const fs::path folder = fs::temp_directory_path() / "vuzazev-campaign-bench";
+    const vz::TrialPool pool(vz::TrialPool::WorkersFromEnvironment());
+    int solved = 0, runs = 0;
+    for (auto _ : state) {
+        solved = runs = 0;
+        for (const auto& level : levels) {
+            fs::remove_all(folder);
+            const vz::game::LevelSolver::Outcome outcome = vz::game::LevelSolver::Solve(level, folder, pool);
+            solved += outcome.won;
+            runs += outcome.runs;
+        }
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+    state.counters["solved"] = solved;
+    state.counters["runs"] = runs;
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_SolveCampaign)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
