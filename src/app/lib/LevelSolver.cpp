@@ -438,7 +438,8 @@ std::string LevelSolver::PlanJson(const BridgePlan& plan, size_t levelAnchors) {
     for (const BridgePlan::Piece& p : plan.pieces) {
         Json piece = {std::string(LevelDescriptionReader::NameForBrush(p.brush)), p.a, p.b};
         Json extra = Json::object();
-        if (p.rate != 0.0f) extra["rate"] = p.rate;
+        // A rate is a float: printed as the short decimal a description gives, not its double expansion.
+        if (p.rate != 0.0f) extra["rate"] = std::round(static_cast<double>(p.rate) * 1e4) / 1e4;
         if (p.halfA >= 0) extra["halfA"] = p.halfA;
         if (p.halfB >= 0) extra["halfB"] = p.halfB;
         if (!extra.empty()) piece.push_back(extra);
