@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "engine/scene/Object.h"
@@ -80,6 +82,17 @@ public:
     // The application is about to quit; Application::CancelQuit() keeps it running.
     virtual void OnApplicationQuit() {}
 
+    // Which of the per-frame hooks the concrete type T overrides: the runtime only visits those, so
+    // the many components without a per-frame hook cost nothing each frame.
+    enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    template <typename T> static constexpr uint8_t FrameHooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class ObjectRuntime;
@@ -90,7 +103,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    uint8_t frameHooks_ = 0;
     size_t registrySlot_ = static_cast<size_t>(-1);  // index in ObjectRuntime::components()
+    size_t tickSlot_ = static_cast<size_t>(-1);      // index in the runtime's list of per-frame hooks
 };
 
 }  // namespace vz

@@ -77,9 +77,10 @@ void GameObject::SetActiveInHierarchyRecursive(bool parentActive) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t frameHooks) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->frameHooks_ = frameHooks;
     components_.push_back(std::move(c));
     auto& rt = ObjectRuntime::Instance();
     rt.Register(raw);

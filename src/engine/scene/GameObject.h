@@ -45,7 +45,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         Handle<T> added(c.get());
-        Attach(std::move(c));
+        Attach(std::move(c), Component::FrameHooksOf<T>());
         return added.get();
     }
 
@@ -105,7 +105,7 @@ private:
     friend class Scene;
     friend class ObjectRuntime;
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t frameHooks);
     void SetScene(Scene* scene);
     // Recomputes activeInHierarchy below this node and runs the enable/disable hooks that follow.
     void RecomputeActiveInHierarchy();

@@ -22,6 +22,10 @@ ObjectRuntime& ObjectRuntime::Instance() {
 void ObjectRuntime::Register(Component* c) {
     c->registrySlot_ = components_.size();
     components_.push_back(c);
+    if (c->frameHooks_) {
+        c->tickSlot_ = ticking_.size();
+        ticking_.push_back(c);
+    }
     ++liveCount_;
 }
 
@@ -31,6 +35,8 @@ void ObjectRuntime::Unregister(Component* c) {
     if (slot >= components_.size() || components_[slot] != c) return;
     components_[slot] = nullptr;
     c->registrySlot_ = static_cast<size_t>(-1);
+    if (c->tickSlot_ < ticking_.size() && ticking_[c->tickSlot_] == c) ticking_[c->tickSlot_] = nullptr;
+    c->tickSlot_ = static_cast<size_t>(-1);
     --liveCount_;
     needsCompaction_ = true;
 }
@@ -44,6 +50,13 @@ void ObjectRuntime::Compact() {
         components_[kept++] = c;
     }
     components_.resize(kept);
+    kept = 0;
+    for (Component* c : ticking_) {
+        if (!c) continue;
+        c->tickSlot_ = kept;
+        ticking_[kept++] = c;
+    }
+    ticking_.resize(kept);
     needsCompaction_ = false;
 }
 
@@ -132,25 +145,25 @@ void ObjectRuntime::ForEachLive(const std::function<void(Component&)>& fn) {
     }
 }
 
-void ObjectRuntime::CallFixedUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->FixedUpdate();
+template <typename Hook>
+void ObjectRuntime::CallFrameHook(uint8_t hook, Hook call) {
+    // Components made meanwhile join the end of the list; they have not started, so they wait.
+    for (size_t i = 0; i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
+        if (c && (c->frameHooks_ & hook) && c->live_ && c->started_) call(*c);
     }
+}
+
+void ObjectRuntime::CallFixedUpdate() {
+    CallFrameHook(Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void ObjectRuntime::CallUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->Update();
-    }
+    CallFrameHook(Component::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void ObjectRuntime::CallLateUpdate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) c->LateUpdate();
-    }
+    CallFrameHook(Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void ObjectRuntime::QueueDestroy(Object* object, float delaySeconds) {

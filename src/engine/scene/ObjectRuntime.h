@@ -59,7 +59,11 @@ private:
     void RunDestroyCallbacks(Component* c);
     void Compact();
 
+    template <typename Hook> void CallFrameHook(uint8_t hook, Hook call);
+
     std::vector<Component*> components_;
+    // The components whose type has a per-frame hook, in creation order (may hold nulls).
+    std::vector<Component*> ticking_;
     size_t liveCount_ = 0;
     bool needsCompaction_ = false;
     std::vector<Handle<Component>> startQueue_;

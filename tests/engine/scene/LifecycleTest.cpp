@@ -175,6 +175,48 @@ TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Only the hooks a type overrides are called, however deep in its bases the override sits, and
+// the calls keep creation order across types; one removed during a pass is not called after.
+TEST_F(Lifecycle, FrameHooksReachEveryOverrideInCreationOrder) {
+    struct Silent : Component {};
+    struct OnlyLate : Component {
+        void LateUpdate() override { g_log.push_back("late.LateUpdate"); }
+    };
+    struct Stepper : Component {
+        void Update() override { g_log.push_back(gameObject()->name() + ".Update"); }
+    };
+    struct SteppedByItsBase : Stepper {};
+    struct Remover : Component {
+        Handle<Component> victim;
+        void Update() override {
+            g_log.push_back("remover.Update");
+            if (Component* v = victim.get()) DestroyImmediate(v);
+        }
+    };
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+    a->id = "a";
+    GameObject::Create("silent")->AddComponent<Silent>();
+    GameObject::Create("late")->AddComponent<OnlyLate>();
+    auto* remover = GameObject::Create("remover")->AddComponent<Remover>();
+    GameObject::Create("based")->AddComponent<SteppedByItsBase>();
+    auto* doomed = GameObject::Create("doomed")->AddComponent<Recorder>();
+    doomed->id = "doomed";
+    auto* c = GameObject::Create("c")->AddComponent<Recorder>();
+    c->id = "c";
+    Time::SetTimeScale(0.0f);
+    Frames(1);
+    g_log.clear();
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "remover.Update", "based.Update", "doomed.Update", "c.Update",
+                                               "a.LateUpdate", "late.LateUpdate", "doomed.LateUpdate", "c.LateUpdate"}));
+    g_log.clear();
+    remover->victim = doomed;
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "remover.Update", "doomed.OnDisable", "doomed.OnDestroy",
+                                               "based.Update", "c.Update", "a.LateUpdate", "late.LateUpdate",
+                                               "c.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DeferredDestroyAndWeakHandles) {
     auto* go = GameObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
