@@ -13,6 +13,7 @@ bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseButtonKey(button
 bool Input::IsMouseButton(int button) { return MouseButtonKey(button) != KeyCode::None; }
 bool Input::anyKey() { return InputSystem::Instance().anyKey(); }
 bool Input::anyKeyDown() { return InputSystem::Instance().anyKeyDown(); }
+bool Input::anyKeyUp() { return InputSystem::Instance().anyKeyUp(); }
 
 Vector3 Input::mousePosition() { return InputSystem::Instance().mousePosition(); }
 bool Input::mouseFromTouch() { return InputSystem::Instance().mouseFromTouch(); }

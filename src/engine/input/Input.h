@@ -24,9 +24,10 @@ public:
     static bool GetMouseButtonUp(int button);
     // Whether the number names a mouse button at all; the button queries answer false for any other.
     static bool IsMouseButton(int button);
-    // A key or mouse button held / pressed this frame.
+    // A key or mouse button held / pressed / released this frame.
     static bool anyKey();
     static bool anyKeyDown();
+    static bool anyKeyUp();
 
     static Vector3 mousePosition();
     // The pointer's latest event came from a finger on a touch screen, not from a mouse.

@@ -94,6 +94,7 @@ void InputSystem::ClearState() {
     up_.fill(false);
     heldCount_ = 0;
     anyDown_ = false;
+    anyUp_ = false;
     mouse_ = {};
     mouseFromTouch_ = false;
     scroll_ = {};
@@ -108,6 +109,7 @@ void InputSystem::StartFrame() {
     down_.fill(false);
     up_.fill(false);
     anyDown_ = false;
+    anyUp_ = false;
     scroll_ = {};
     text_.clear();
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
@@ -197,6 +199,7 @@ void InputSystem::Release(KeyCode key) {
     if (i <= 0 || i >= kKeyCodeLimit || !held_[static_cast<size_t>(i)]) return;
     held_[static_cast<size_t>(i)] = false;
     up_[static_cast<size_t>(i)] = true;
+    anyUp_ = true;
     --heldCount_;
 }
 

@@ -50,6 +50,7 @@ public:
     bool GetKeyUp(KeyCode key) const { return Test(up_, key); }
     bool anyKey() const { return heldCount_ > 0; }
     bool anyKeyDown() const { return anyDown_; }
+    bool anyKeyUp() const { return anyUp_; }
     Vector2 mousePosition() const { return mouse_; }
     // The pointer's latest event was made up by the platform from a finger (a touch screen).
     bool mouseFromTouch() const { return mouseFromTouch_; }
@@ -104,6 +105,7 @@ private:
     KeyBits held_{}, down_{}, up_{};
     int heldCount_ = 0;
     bool anyDown_ = false;
+    bool anyUp_ = false;
     Vector2 mouse_;
     bool mouseFromTouch_ = false;
     Vector2 scroll_;

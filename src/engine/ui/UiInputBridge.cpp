@@ -90,11 +90,13 @@ void UiInputBridge::Pump() {
     if (!typed.empty()) es.ProcessTextInput(typed);
 
     double now = Time::realtimeSinceStartup();
-    for (int k = 1; k < kKeyCodeLimit; ++k) {
-        auto key = static_cast<KeyCode>(k);
-        if (Input::GetKeyDown(key)) es.ProcessKey(KeyEvent(key, true));
-        if (Input::GetKeyUp(key)) es.ProcessKey(KeyEvent(key, false));
-    }
+    // Most frames change no key: the whole keyboard is only read when one did.
+    if (Input::anyKeyDown() || Input::anyKeyUp())
+        for (int k = 1; k < kKeyCodeLimit; ++k) {
+            auto key = static_cast<KeyCode>(k);
+            if (Input::GetKeyDown(key)) es.ProcessKey(KeyEvent(key, true));
+            if (Input::GetKeyUp(key)) es.ProcessKey(KeyEvent(key, false));
+        }
     for (size_t i = 0; i < kRepeating.size(); ++i) {
         KeyCode key = kRepeating[i];
         if (Input::GetKeyDown(key)) {
