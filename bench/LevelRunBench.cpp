@@ -15,8 +15,8 @@ void BM_LevelRun(benchmark::State& state) {
     vz::Log::SetConsoleEnabled(false);
     const auto folder = std::filesystem::temp_directory_path() / "vuzazev-run-bench";
     vz::LevelRunner::Options options;
-    options.level = "Easy_007";  // two spans over a pillar, 16 m
-    options.bridge = std::string(VZ_BENCH_SOURCE_DIR) + "/data/Solutions/Easy_007_solution.txt";
+    options.level = "LandBraceMedium";  // two cars over a 56-piece steel truss
+    options.bridge = std::string(VZ_BENCH_SOURCE_DIR) + "/data/Solutions/LandBraceMedium_solution.txt";
     options.runSeconds = 60.0;
     options.dataDir = folder.string();
     double gameSeconds = 0.0;
