@@ -53,12 +53,17 @@ TEST_F(InputFrames, KeyEdgesLastOneFrameAndHeldLastsUntilUp) {
     EXPECT_EQ(Frame({Key(Type::KeyDown, KeyCode::Space)}), "1: Space[DH] anyDown any mouse(0,0)");
     EXPECT_EQ(Frame(), "2: Space[H] any mouse(0,0)");
     EXPECT_EQ(Frame({Key(Type::KeyDown, KeyCode::Space, true)}), "3: Space[H] any mouse(0,0)");  // auto-repeat
+    EXPECT_FALSE(Input::anyKeyUp());
     EXPECT_EQ(Frame({Key(Type::KeyUp, KeyCode::Space)}), "4: Space[U] mouse(0,0)");
+    EXPECT_TRUE(Input::anyKeyUp());
     EXPECT_EQ(Frame(), "5: mouse(0,0)");
+    EXPECT_FALSE(Input::anyKeyUp());
     // Down and up inside one frame: both edges are seen, the key is not held.
     EXPECT_EQ(Frame({Key(Type::KeyDown, KeyCode::A), Key(Type::KeyUp, KeyCode::A)}), "6: A[DU] anyDown mouse(0,0)");
+    EXPECT_TRUE(Input::anyKeyUp());
     // An up without a down (pressed before the game had focus) is no edge.
     EXPECT_EQ(Frame({Key(Type::KeyUp, KeyCode::Period)}), "7: mouse(0,0)");
+    EXPECT_FALSE(Input::anyKeyUp());
 }
 
 TEST_F(InputFrames, TypedTextCarriesEditingKeysAndRepeats) {
