@@ -27,8 +27,10 @@ constexpr float kDepth = 50.0f;
 
 using Engine = EngineSound::EngineType;
 
-GameObject* Drive(GameObject* root, std::string name, float weight, float topSpeed, Engine engine = Engine::Mower) {
+GameObject* Drive(GameObject* root, std::string name, float weight, float topSpeed, Engine engine = Engine::Mower,
+                  float torquePerWeight = VehicleDriveSettings{}.torquePerWeight) {
     VehicleDriveSettings settings;
+    settings.torquePerWeight = torquePerWeight;
     settings.displayName = std::move(name);
     settings.mass = 4.0f * weight;
     settings.topSpeed = topSpeed;
@@ -102,7 +104,8 @@ GameObject* BuildVehicleMonsterTruck(Transform* parent) {
     b.WindowPoly({{50, 84}, {82, 84}, {76, 96}, {52, 96}}, kGlass);
     b.Wheel(32, 24, 20);
     b.Wheel(96, 24, 20);
-    return Drive(b.Finish(), "Monster Truck", 6.0f, 1.8f, Engine::Truck);
+    // High on its big wheels: less torque, so that it keeps its front wheels down when it speeds up.
+    return Drive(b.Finish(), "Monster Truck", 6.0f, 1.8f, Engine::Truck, 0.6f);
 }
 
 GameObject* BuildVehicleDumpTruck(Transform* parent) {

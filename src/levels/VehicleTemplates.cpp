@@ -24,8 +24,6 @@ namespace vz::game {
 namespace {
 
 constexpr float kGravity = 9.81f;
-// Enough torque for each driven wheel to hold the whole vehicle on a steep slope.
-constexpr float kTorquePerWeight = 1.2f;
 // Tyres grip; trailing wheels slide.
 constexpr PhysicsMaterial2D kTyre{1.0f, 0.0f};
 constexpr PhysicsMaterial2D kTrailing{0.0f, 0.0f};
@@ -127,7 +125,7 @@ GameObject* VehicleTemplates::AddDrive(GameObject* root, const VehicleDriveSetti
     float largest = 0.0f;
     for (GameObject* w : wheels) largest = std::max(largest, WheelRadius(w));
     const float wheelMass = wheels.empty() ? 0.0f : settings.mass * (1.0f - kChassisShare) / static_cast<float>(wheels.size());
-    const float torque = kTorquePerWeight * settings.mass * kGravity * largest;
+    const float torque = settings.torquePerWeight * settings.mass * kGravity * largest;
     for (size_t i = 0; i < wheels.size(); ++i) {
         GameObject* w = wheels[i];
         Adopt(w, chassis);

@@ -21,6 +21,10 @@ struct VehicleDriveSettings {
     // Spring of the wheel suspension, in hertz.
     float suspensionFrequency = 6.0f;
     bool overrideWheelContacts = false;
+    // Motor torque of each driven wheel, as a share of the torque that holds the whole template's
+    // weight on the largest wheel. A tall vehicle on a short wheelbase gets less, or it rears up and
+    // rolls over backwards whenever it speeds up hard (a speed checkpoint's boost).
+    float torquePerWeight = 1.2f;
 };
 
 // Turns a vehicle's plain look (a root with a "Body" mesh and "Wheel" children, as the craft builder

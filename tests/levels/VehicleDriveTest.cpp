@@ -163,6 +163,35 @@ TEST_F(VehicleTest, EveryTypeDrivesBothWaysOnFlatGround) {
     }
 }
 
+// A jump level's speed checkpoint boosts a vehicle to several times its top speed: every type,
+// weighed as a run weighs it, speeds up to the new top speed on its wheels instead of rearing up
+// and rolling over backwards.
+TEST_F(VehicleTest, EveryTypeSpeedsUpFromAFourfoldBoostOnItsWheels) {
+    Ground(-10.0f, 120.0f, 0.0f);
+    for (const char* name : kAllVehicles) {
+        SCOPED_TRACE(name);
+        VehicleBaseBehaviourScript* v = Spawn(name);
+        Steps(5);
+        Go(v);
+        v->UpdateMass(1.0f);
+        Steps(40);
+        v->ApplyTurboBoost(4.0f);
+        float steepest = 0.0f;
+        for (int i = 0; i < 100; ++i) {
+            Steps(1);
+            steepest = std::fmax(steepest, std::fabs(Mathf::DeltaAngle(0.0f, Chassis(v)->rotation())));
+        }
+        float radius = 0.0f;
+        for (const auto& j : v->_wheelJoints)
+            radius = std::fmax(radius, j->connectedBody()->GetComponent<CircleCollider2D>()->radius());
+        const float top = v->_maxMotorSpeed * Mathf::Deg2Rad * radius;
+        EXPECT_LT(steepest, 15.0f);
+        EXPECT_GT(Chassis(v)->velocity().x, 0.75f * top);
+        Destroy(v->gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(VehicleTest, ACarAcceleratesAlongItsCurveBrakesToAHaltAndReversesWhenFlipped) {
     Ground(-20.0f, 20.0f, 0.0f);
     VehicleBaseBehaviourScript* car = Spawn("vehicleCar");
