@@ -47,8 +47,10 @@ Json SmallWorld() {
 class LevelTool : public vz::testing::EngineTest {};
 
 const LevelDescription* FindShippedLevel(std::vector<WorldDescription>& worlds, const std::string& name) {
+    std::vector<fs::path> files = game::LevelTool::DefaultWorldFiles();
+    files.push_back(fs::path(VZ_SOURCE_DIR) / "tools" / "levels" / "tutorial.json");
     if (worlds.empty())
-        for (const fs::path& file : game::LevelTool::DefaultWorldFiles()) {
+        for (const fs::path& file : files) {
             std::string error;
             if (auto world = LevelDescriptionReader::ReadFile(file, error)) worlds.push_back(std::move(*world));
         }
@@ -218,6 +220,33 @@ TEST_F(LevelTool, TheSolversCandidatesStayWithinTheLevel) {
         }
         EXPECT_EQ(steel, c.steel);
         EXPECT_EQ(lowAnchorUsed, c.steel);
+        for (const LevelSolver::Candidate& candidate : candidates)
+            EXPECT_NE(candidate.name.rfind("ramp", 0), 0u) << candidate.name << ": no ramp's top in a plain span";
+    }
+}
+
+// A jump: the ramp candidate runs the road up to the rock's anchor and leaves the gap beyond it open,
+// and the vehicle's jump off it wins.
+TEST_F(LevelTool, AJumpIsSolvedByARampThatLeavesTheGapOpen) {
+    NoDisplay noDisplay;
+    std::vector<WorldDescription> worlds;
+    const LevelDescription* level = FindShippedLevel(worlds, "Tutorial_07");
+    ASSERT_NE(level, nullptr);
+    const std::vector<LevelSolver::Candidate> candidates = LevelSolver::Candidates(*level);
+    const auto ramp = std::find_if(candidates.begin(), candidates.end(),
+                                   [](const LevelSolver::Candidate& c) { return c.name == "ramp, road"; });
+    ASSERT_NE(ramp, candidates.end());
+    // Level anchors: 0 the take-off bank, 1 the landing bank, 2 the rock's top.
+    for (const BridgePlan::Piece& p : ramp->plan.pieces) {
+        EXPECT_NE(p.a, 1);
+        EXPECT_NE(p.b, 1);
+    }
+    vz::testing::TempDir work;
+    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work.path(), TrialPool(TrialPool::WorkersFromEnvironment()));
+    ASSERT_TRUE(outcome.won);
+    for (const BridgePlan::Piece& p : outcome.plan.pieces) {
+        EXPECT_NE(p.a, 1);
+        EXPECT_NE(p.b, 1);
     }
 }
 

@@ -27,9 +27,15 @@ constexpr float kDeckPiece = 2.0f;
 // The arch's web is this deep at the deck's ends.
 constexpr float kArchEnd = 1.0f;
 
-// Lessons a bridge of plain structure teaches; any other lesson is a mechanism's, built by its plan.
+// Lessons a bridge of plain structure teaches, jumps off ramps among them (a hydraulic jump is a
+// mechanism's); any other lesson is a mechanism's, built by its plan.
 const std::set<std::string> kStructuralLessons{"spans",     "supports", "slopes", "steel",
                                               "clearance", "budget",   "stays",  "arches"};
+
+bool IsStructural(const std::string& lesson) {
+    const bool jump = lesson.find("jump") != std::string::npos && lesson.find("hydraulic") == std::string::npos;
+    return jump || kStructuralLessons.count(lesson) > 0;
+}
 
 float Snap(float v) { return std::round(v * 4.0f) / 4.0f; }
 Vector2 Snap(Vector2 p) { return {Snap(p.x), Snap(p.y)}; }
@@ -166,7 +172,13 @@ std::vector<int> DeckNodes(PlanBuilder& b, Vector2 from, Vector2 to) {
     return {};
 }
 
-std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Brush brush, float depth) {
+// A ramp's top: a level anchor a little above the road, from which a vehicle jumps the span after it.
+bool IsRampTop(Vector2 p, const RoadLine& road) { return p.y - road.At(p.x) >= 0.25f; }
+
+// The family's bridge on every span; with `jump`, the spans that start at a ramp's top (in the
+// direction the vehicle drives) are left open for the vehicle to jump, and a level without one has
+// no such candidate.
+std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Brush brush, float depth, bool jump = false) {
     const LevelConfig& config = level.config;
     const std::optional<RoadLine> road = RoadOf(config);
     if (!road) return std::nullopt;
@@ -179,7 +191,13 @@ std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Br
     }
     if (family == Family::Stays && towers.empty()) return std::nullopt;
     PlanBuilder b(config);
+    const bool rightwards = road->to.x >= road->from.x;
+    bool jumped = false;
     for (size_t s = 0; s + 1 < deck.size(); ++s) {
+        if (jump && IsRampTop(rightwards ? deck[s] : deck[s + 1], *road)) {
+            jumped = true;
+            continue;
+        }
         const std::vector<int> nodes = DeckNodes(b, deck[s], deck[s + 1]);
         if (nodes.empty()) return std::nullopt;
         const int n = static_cast<int>(nodes.size()) - 1;
@@ -223,7 +241,7 @@ std::optional<BridgePlan> Build(const LevelDescription& level, Family family, Br
         if (family != Family::TrussBelow) web(1.0f);
         if (family == Family::TrussBelow || family == Family::TrussBoth) web(-1.0f);
     }
-    if (!WithinLevel(level, b.plan)) return std::nullopt;
+    if ((jump && !jumped) || !WithinLevel(level, b.plan)) return std::nullopt;
     return b.plan;
 }
 
@@ -334,14 +352,17 @@ bool LevelSolver::Keeps(const RunVerdict& v) {
 
 std::vector<LevelSolver::Candidate> LevelSolver::Candidates(const LevelDescription& level) {
     std::vector<Candidate> out;
-    if (!kStructuralLessons.count(level.lesson)) {
+    if (!IsStructural(level.lesson)) {
         if (WithinLevel(level, level.solution)) out.push_back({"the author's plan", level.solution});
         return out;
     }
-    auto add = [&](const std::string& name, Family family, Brush brush, float depth) {
-        if (std::optional<BridgePlan> plan = Build(level, family, brush, depth)) out.push_back({name, std::move(*plan)});
+    auto add = [&](const std::string& name, Family family, Brush brush, float depth, bool jump = false) {
+        if (std::optional<BridgePlan> plan = Build(level, family, brush, depth, jump)) out.push_back({name, std::move(*plan)});
     };
     add("road deck", Family::Deck, Brush::BrushRoad, 0.0f);
+    add("ramp, road", Family::Deck, Brush::BrushRoad, 0.0f, true);
+    add("ramp, truss above, wood, 1.5 m", Family::TrussAbove, Brush::BrushSegment, 1.5f, true);
+    add("ramp, truss above, steel, 1.75 m", Family::TrussAbove, Brush::BrushSegmentStrong, 1.75f, true);
     for (float d : {1.5f, 1.75f}) {
         add("truss above, wood, " + Metres(d), Family::TrussAbove, Brush::BrushSegment, d);
         add("truss below, wood, " + Metres(d), Family::TrussBelow, Brush::BrushSegment, d);
@@ -368,7 +389,7 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
 
     // The cheapest candidate that wins, the author's plan among them.
     std::vector<Candidate> candidates = Candidates(level);
-    if (kStructuralLessons.count(level.lesson) && WithinLevel(level, level.solution))
+    if (IsStructural(level.lesson) && WithinLevel(level, level.solution))
         candidates.push_back({"the author's plan", level.solution});
     std::vector<BridgePlan> plans;
     for (const Candidate& c : candidates) plans.push_back(c.plan);
