@@ -85,7 +85,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"BridgeJump", S, Js, "Hydraulic Jump", ""},
     {"SteelDtSlope", S, Js, "Dump Slope", ""},
     {"306UpAndAway", S, Js, "Up & Away", kTbd},
-    {"BackwardsAlt", S, Js, "Swing Back", ""},
+    {"BackwardsAlt", S, Js, "Swing Back", "$15,000 - Station Wagon"},
     {"CliffBalloonFixed", S, Js, "Swing Jumps", ""},
     {"309Routing", S, Js, "Routing", kTbd},
     {"Under", S, Js, "Under Bridge", ""},
