@@ -97,7 +97,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
 
     {"Medium_007_MonsterTruckJump", N, Sc, "Balloon Jump", ""},
     {"Level_034", N, Sc, "Triple Decker", ""},
-    {"NiceLanding", N, Js, "Nice Landing", ""},
+    {"NiceLanding", N, Js, "Nice Landing", "$3,500 - City Car"},
     {"404Sorting", N, Js, "Sorting", kTbd},
     {"Level_036", N, Sc, "Double Monster Jump", ""},
     {"Hard_005", N, Sc, "Criss Cross", "$15,000 - City Car & Station Wagon"},
