@@ -56,6 +56,10 @@ TEST_P(StoredSolutionRun, TheRunnerWinsTheLevelWithItsStoredSolution) {
     EXPECT_EQ(verdict["completionState"], 3);
     EXPECT_LE(verdict["highestStressPercent"].get<double>(), 90.0);
     EXPECT_TRUE(verdict["piecesBroken"].empty());
+    // A win is every event of the run's level done, and the report says so even when the win's
+    // frame already brought in the next level.
+    EXPECT_GT(verdict["events"].get<int>(), 0);
+    EXPECT_EQ(verdict["eventsCompleted"].size(), verdict["events"].get<size_t>());
     const int budget = verdict["budget"].get<int>();
     if (budget > 0) {
         EXPECT_LE(verdict["budgetUsed"].get<int>(), budget);

@@ -123,8 +123,7 @@ int LevelRunner::Drive(const AppOptions& options, std::optional<game::RunVerdict
         if (Time::timeAsDouble() - w->RunStartTime() >= limit - 1e-9) break;
     }
     if (w) {
-        verdict = game::RunTracker::Describe(*w, tracker.Last() ? tracker.Last()->eventsCompleted : std::vector<std::string>{},
-                                             "timeout");
+        verdict = tracker.Describe(*w, "timeout");
     } else if (tracker.Last()) {
         verdict = *tracker.Last();
         verdict->result = "timeout";

@@ -19,8 +19,7 @@ namespace {
 // Two decimals are all a reader needs, and they print the same on every machine.
 double Hundredths(double value) { return std::isfinite(value) ? std::round(value * 100.0) / 100.0 : 0.0; }
 
-NodeEventManager* EventsOf(const WorldBehaviourScript& world) {
-    GameObject* level = world.currentLevelGroup.get();
+NodeEventManager* EventsOf(GameObject* level) {
     if (level)
         if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
     return NodeEventManager::For(nullptr);
@@ -75,8 +74,7 @@ std::optional<RunVerdict> RunVerdict::FromJson(const std::string& line) {
     }
 }
 
-RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::vector<std::string>& eventsCompleted,
-                                const std::string& undecided) {
+RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::string& undecided) const {
     RunVerdict v;
     if (const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel()) v.level = level->levelName;
     if (world.RunJudged())
@@ -95,8 +93,9 @@ RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::ve
         v.limits = {p->numRoads, p->numSegments, p->numSegmentsStrong, p->numPistons, p->numRopes, p->numCablesStrong};
     v.highestStressPercent = world.GetMaxStressDuringLastSimulationPercentage();
     for (const auto& broken : world.BrokenPiecesThisRun()) v.piecesBroken.push_back({broken.id, broken.objectType});
-    v.eventsCompleted = eventsCompleted;
-    if (NodeEventManager* events = EventsOf(world)) v.events = static_cast<int32_t>(events->EventObjects().size());
+    v.eventsCompleted = completed_;
+    GameObject* level = runLevel_.get() ? runLevel_.get() : world.currentLevelGroup.get();
+    if (NodeEventManager* events = EventsOf(level)) v.events = static_cast<int32_t>(events->EventObjects().size());
     return v;
 }
 
@@ -107,10 +106,12 @@ void RunTracker::Poll() {
         runsSeen_ = world->RunsStarted();
         completed_.clear();
         completedObjects_.clear();
+        runLevel_ = world->currentLevelGroup;
     }
     // After a stop the run's record stands as it was; the next start begins a new one.
     if (!world->simulating) return;
-    if (NodeEventManager* events = EventsOf(*world))
+    GameObject* level = runLevel_.get() ? runLevel_.get() : world->currentLevelGroup.get();
+    if (NodeEventManager* events = EventsOf(level))
         for (GameObject* go : events->EventObjects()) {
             const auto* event = go->GetComponent<EventScript>();
             if (!event || !event->HasCompleted()) continue;
@@ -118,7 +119,7 @@ void RunTracker::Poll() {
             completedObjects_.push_back(go);
             completed_.push_back(events->GetEventFlagString(go));
         }
-    last_ = Describe(*world, completed_, "running");
+    last_ = Describe(*world, "running");
 }
 
 }  // namespace vz::game

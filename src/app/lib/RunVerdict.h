@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
+namespace vz {
+class GameObject;
+}
+
 namespace vz::game {
 
 class WorldBehaviourScript;
@@ -48,14 +54,17 @@ public:
     void Poll();
     // The last run started, judged by the world's state; none while no run was started.
     const std::optional<RunVerdict>& Last() const { return last_; }
-    // The world controller's state now: won once judged, failed after a failure, else `undecided`.
-    static RunVerdict Describe(const WorldBehaviourScript& world, const std::vector<std::string>& eventsCompleted,
-                               const std::string& undecided);
+    // The world controller's state now: won once judged, failed after a failure, else `undecided`;
+    // events as seen on the level the run was started on.
+    RunVerdict Describe(const WorldBehaviourScript& world, const std::string& undecided) const;
 
 private:
     int32_t runsSeen_ = 0;
     std::vector<std::string> completed_;
     std::vector<const void*> completedObjects_;
+    // A win preloads the next level, which then becomes the world's current one, in the very frame
+    // of the win: its events are not the run's.
+    Handle<GameObject> runLevel_;
     std::optional<RunVerdict> last_;
 };
 
