@@ -108,7 +108,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Level_037", N, Sc, "Cross Jump", ""},
     {"Level_035", N, Sc, "Steel Arch Bridge", "$30,000 - Surfer Van"},
     {"DoubleDangle", N, Js, "Double Dangle", "$31,000 - Surfer Van & City Car"},
-    {"Skipper", N, Js, "Skipper", ""},
+    {"Skipper", N, Js, "Skipper", "$8,000 - City Car"},
     {"415UpsAndDowns", N, Js, "Ups & Downs", kTbd},
 
     {"DoubleDouble", F, Js, "Double Double", ""},
