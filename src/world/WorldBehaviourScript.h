@@ -955,6 +955,9 @@ private:
     Routine LineTracerFillRoutine();
     GameObject* MakePiece(BrushType brush, Vector3 position = {}, Quaternion rotation = Quaternion::identity());
     bool IsIntroLevel() const;
+    // Hangs the level's title letters from their anchors (true) or takes them down and puts them
+    // back (WorldBehaviourScriptTitleLetters.cpp); a level without them is left alone.
+    void SetTitleLettersSimulating(bool value);
     // The pieces of _segments of one type (wood or steel).
     int32_t AmountUsedOfType(int32_t objectType) const;
     // A new piece hides the moving handle of an arc its first (else second) anchor belongs to.

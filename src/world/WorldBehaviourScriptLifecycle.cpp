@@ -322,6 +322,7 @@ Routine WorldBehaviourScript::LoadIntroShit() {
     simulating = true;
     for (GameObject* go : GetAllSimulationObjects(true, true))
         if (auto* piece = go->GetComponent<BaseGamePiece>()) piece->StartSimulation();
+    SetTitleLettersSimulating(true);
     Time::SetTimeScale(timeScale);
     NodeEventManager* events = LevelEvents(currentLevelGroup.get());
     events->Reset();
@@ -492,6 +493,7 @@ void WorldBehaviourScript::ClearAllLevelForLoading(bool /*immediate*/) {
 }
 
 void WorldBehaviourScript::PrepareForNewLevel() {
+    SetTitleLettersSimulating(false);
     for (auto it = _brokenPieces.rbegin(); it != _brokenPieces.rend(); ++it)
         if (GameObject* go = it->get()) Destroy(go);
     _brokenPieces.clear();

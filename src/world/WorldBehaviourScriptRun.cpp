@@ -31,7 +31,6 @@
 #include "pieces/PieceTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
 #include "pieces/PistonSliderComponent.h"
-#include "pieces/TitleLetterAttachToAnchors.h"
 #include "pieces/VRope.h"
 #include "progress/ProgressStore.h"
 #include "tutorial/TutorialManager.h"
@@ -74,11 +73,6 @@ bool IsConnectingType(Type type) {
         case Type::CableStrong: return true;
         default: return false;
     }
-}
-
-void StartTitleLetters(bool start) {
-    for (TitleLetterAttachToAnchors* letter : FindObjectsOfType<TitleLetterAttachToAnchors>(false))
-        start ? letter->StartSimulation() : letter->StopSimulation();
 }
 
 }  // namespace
@@ -175,7 +169,7 @@ Routine WorldBehaviourScript::StartSimulationWithDelay() {
         if (auto* anchor = dynamic_cast<AnchorBehaviourScript*>(piece)) anchor->SetRightMargin(static_cast<float>(worldBoundRight - 12));
         piece->StartSimulation();
     }
-    if (IsIntroLevel()) StartTitleLetters(true);
+    if (IsIntroLevel()) SetTitleLettersSimulating(true);
     SetLayoutAnimationsEnabled(true);
     if (savedTimeScale == 0.0f) savedTimeScale = 1.0f;
     Time::SetTimeScale(savedTimeScale);
@@ -204,7 +198,7 @@ void WorldBehaviourScript::StopSimulation(bool resetPositions, bool saveCameraVa
         for (auto it = order.rbegin(); it != order.rend(); ++it)
             if (BaseGamePiece* piece = PieceOf(*it)) piece->ResetPosition();
     EnableStressColors(false);
-    if (IsIntroLevel()) StartTitleLetters(false);
+    if (IsIntroLevel()) SetTitleLettersSimulating(false);
     for (auto it = _brokenPieces.rbegin(); it != _brokenPieces.rend(); ++it)
         if (GameObject* go = it->get()) Destroy(go);
     _brokenPieces.clear();

@@ -10,6 +10,7 @@
 #include "levels/LevelLoader.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelParametersScript.h"
+#include "ui/menus/IntroTitleLetters.h"
 #include "ui/menus/MainMenuBuilder.h"
 
 namespace vz::game {
@@ -32,6 +33,9 @@ void IntroLevelScene::Build() {
         if (auto* parameters = level ? level->GetComponentInChildren<LevelParametersScript>(true) : nullptr) {
             parameters->isIntro = true;
         }
+        // The title stands over the stored bridge's top chord (1.5 m over the 8 m gap), a letter a
+        // metre.
+        if (level) IntroTitleLetters::Build(level, {1.0f, 2.4f}, 1.0f);
     }
     MainMenuBuilder::Build();
 }

@@ -5,8 +5,13 @@
 #include "engine/scene/GameObject.h"
 #include "levels/LevelParametersScript.h"
 #include "levels/VehicleBaseBehaviourScript.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
+#include "pieces/TitleLetterAttachToAnchors.h"
 #include "ui/menus/IntroLevelScene.h"
+#include "ui/menus/IntroTitleLetters.h"
 #include "ui/menus/MainMenuUIController.h"
 #include "ui/menus/MenuFixture.h"
 #include "world/GameWorldScene.h"
@@ -64,6 +69,48 @@ TEST_F(IntroLevelTest, TheMainMenuStandsOverItsLevelWhoseCarCrossesTheStoredBrid
     EXPECT_EQ(crossings, 2);
     EXPECT_EQ(WorldBehaviourScript::Instance()->simulationState, WorldBehaviourScript::SimulationState::Win);
     EXPECT_FALSE(WorldBehaviourScript::Instance()->LastCompletionState());
+}
+
+// The title's letters stand over the stored bridge: while the demonstration runs each hangs from the
+// two bridge anchors nearest to it and is carried by them; a new level takes them down and puts them
+// back where the scene placed them.
+TEST_F(IntroLevelTest, TheTitleLettersHangFromTheBridgeWhileItRunsAndComeDownForANewLevel) {
+    LevelManager::Instance()->LoadMainMenu();
+    Frames(3);
+    const std::vector<TitleLetterAttachToAnchors*> letters = FindObjectsOfType<TitleLetterAttachToAnchors>(false);
+    ASSERT_EQ(letters.size(), IntroTitleLetters::kTitle.size());
+    for (TitleLetterAttachToAnchors* letter : letters) {
+        SCOPED_TRACE(letter->gameObject()->name());
+        GameObject* go = letter->gameObject();
+        ASSERT_NE(go->GetComponent<Rigidbody2D>(), nullptr);
+        const std::vector<HingeJoint2D*> hinges = go->GetComponents<HingeJoint2D>();
+        ASSERT_EQ(hinges.size(), 2u);
+        // Two different anchors of the player's bridge (the stored solution), not the level's fixed ones.
+        ASSERT_TRUE(letter->anchorA && letter->anchorB);
+        EXPECT_NE(letter->anchorA.get(), letter->anchorB.get());
+        for (const Handle<GameObject>& anchor : {letter->anchorA, letter->anchorB}) {
+            auto* script = anchor->GetComponent<AnchorBehaviourScript>();
+            ASSERT_NE(script, nullptr);
+            EXPECT_FALSE(script->isKinematic);
+        }
+        EXPECT_EQ(hinges[0]->connectedBody(), letter->anchorA->GetComponent<Rigidbody2D>());
+        EXPECT_EQ(hinges[1]->connectedBody(), letter->anchorB->GetComponent<Rigidbody2D>());
+    }
+    // The car drives onto the bridge below them; the bridge keeps them up.
+    Frames(200);
+    for (TitleLetterAttachToAnchors* letter : letters) {
+        const Vector3 at = letter->transform()->position();
+        EXPECT_NEAR(at.x, letter->originalPos.x, 0.5f) << letter->gameObject()->name();
+        EXPECT_NEAR(at.y, letter->originalPos.y, 0.5f) << letter->gameObject()->name();
+    }
+
+    WorldBehaviourScript::Instance()->ClearAllLevelForLoading(false);
+    for (TitleLetterAttachToAnchors* letter : letters) {
+        SCOPED_TRACE(letter->gameObject()->name());
+        EXPECT_TRUE(letter->gameObject()->GetComponents<HingeJoint2D>().empty());
+        EXPECT_EQ(letter->gameObject()->GetComponent<Rigidbody2D>(), nullptr);
+        EXPECT_EQ(letter->transform()->position(), letter->originalPos);
+    }
 }
 
 }  // namespace
