@@ -26,6 +26,7 @@
 #include "ui/hud/OptionsDropdownButton.h"
 #include "ui/hud/QuickAccessWheel.h"
 #include "ui/hud/RadialMenuManager.h"
+#include "ui/hud/TouchSpeedController.h"
 #include "ui/hud/WorldControllerLink.h"
 #include "ui/widgets/OutlineButton.h"
 
@@ -300,6 +301,7 @@ void DesktopUIManager::SpeedCycle(int amount) {
 void DesktopUIManager::ApplySpeedStep() {
     const SpeedStep& step = kSpeedSteps[static_cast<size_t>(speedIndex - 1)];
     SetLabel(currentSpeedLabel, step.label);
+    if (TouchSpeedController* touch = touchSpeed.get()) touch->ShowSliderIndex(speedIndex - 1);
     world_->SetTimeScale(step.timeScale);
     SetSpeedIconBasedOnSpeed(step.timeScale);
 }

@@ -28,6 +28,7 @@ class PointerEventData;
 namespace vz::game {
 
 class LiveStressIndicator;
+class TouchSpeedController;
 class OptionsDropdownButton;
 class QuickAccessWheel;
 class RadialMenuManager;
@@ -573,6 +574,8 @@ public:
         exitMainMenuConfirmPanel;
     // gauge
     Handle<LiveStressIndicator> liveStressIndicator;
+    // The touch speed slider of the run options; it follows every speed step.
+    Handle<TouchSpeedController> touchSpeed;
     // quit and clipboard state
     bool canQuit = false;
     bool rotatingClipboardLeft = false;

@@ -179,6 +179,7 @@ void BuildTopBar(DesktopUIManager& hud, RectTransform* root) {
     auto* touchSpeed = simOptions->gameObject()->AddComponent<TouchSpeedController>();
     touchSpeed->speedSlider = slider;
     touchSpeed->speedText = sliderText;
+    hud.touchSpeed = touchSpeed;
     Handle<TouchSpeedController> speedController = touchSpeed;
     slider->onValueChanged().AddListener(
         [speedController](float v) {

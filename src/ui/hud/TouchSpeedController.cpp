@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/HudControls.h"
 
 namespace vz::game {
 
@@ -14,9 +15,20 @@ void TouchSpeedController::SliderIndexChanged(float value) {
         const auto& step = DesktopUIManager::kSpeedSteps[static_cast<size_t>(index)];
         if (speedText) speedText->SetText(step.label);
         if (hud && hud->world()) hud->world()->SetTimeScale(step.timeScale);
-        if (hud) hud->SetSpeedIconBasedOnSpeed(step.timeScale);
+        if (hud) {
+            hud->SetSpeedIconBasedOnSpeed(step.timeScale);
+            // The speed keys go on from the step the slider chose.
+            hud->speedIndex = index + 1;
+            hud::SetLabel(hud->currentSpeedLabel, step.label);
+        }
     }
     if (hud) hud->PauseButtonSetHighlighted(false);
+}
+
+void TouchSpeedController::ShowSliderIndex(int index) {
+    if (index < 0 || index > 4) return;
+    if (speedSlider) speedSlider->SetValueWithoutNotify(static_cast<float>(index));
+    if (speedText) speedText->SetText(DesktopUIManager::kSpeedSteps[static_cast<size_t>(index)].label);
 }
 
 void TouchSpeedController::SetSliderIndex(int index) {

@@ -19,6 +19,9 @@ public:
     // every value clears the pause highlight of the HUD among the parents.
     void SliderIndexChanged(float value);
     void SetSliderIndex(int index);
+    // Moves the knob and the label to step 0 to 4 without a change event: the speed was set
+    // elsewhere (the speed keys, the speed button) and the slider only follows it.
+    void ShowSliderIndex(int index);
 };
 
 }  // namespace vz::game

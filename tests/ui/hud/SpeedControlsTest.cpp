@@ -166,6 +166,40 @@ TEST_F(HudTest, TouchSliderSetsTheStepAndClearsThePauseHighlight) {
     EXPECT_EQ(touch->speedText->text(), "20%") << "set through the slider's change event";
 }
 
+TEST_F(HudTest, TouchSliderFollowsTheSpeedKeysAndTheKeysGoOnFromTheSlider) {
+    auto* touch = FindObjectOfType<TouchSpeedController>(true);
+    ASSERT_NE(touch, nullptr);
+    world.simulating = true;
+    struct Press {
+        KeyCode key;
+        float knob;
+        const char* label;
+    };
+    // From 100 %: up twice, then the pause past the top leaves the knob on the last speed, then
+    // down from the pause wraps to the top.
+    const Press presses[] = {{KeyCode::Period, 3.0f, "200%"}, {KeyCode::Period, 4.0f, "300%"},
+                             {KeyCode::Period, 4.0f, "300%"}, {KeyCode::Comma, 4.0f, "300%"},
+                             {KeyCode::Comma, 3.0f, "200%"},  {KeyCode::Comma, 2.0f, "100%"}};
+    for (const Press& p : presses) {
+        world.calls.clear();
+        Tap(p.key);
+        SCOPED_TRACE(p.label);
+        EXPECT_FLOAT_EQ(touch->speedSlider->value(), p.knob);
+        EXPECT_EQ(touch->speedText->text(), p.label);
+    }
+    world.calls.clear();
+    hud->SpeedCycle(-1);
+    EXPECT_FLOAT_EQ(touch->speedSlider->value(), 1.0f);
+    EXPECT_EQ(world.calls, std::vector<std::string>{"SetTimeScale(0.5)"}) << "following the speed sets it once";
+
+    touch->speedSlider->SetValue(0.0f);  // the player drags the knob to 20 %
+    EXPECT_EQ(hud->speedIndex, 1);
+    EXPECT_EQ(SpeedLabel(), "20%");
+    Tap(KeyCode::Period);
+    EXPECT_FLOAT_EQ(world.timeScale, 0.5f) << "the next key press steps on from the slider's speed";
+    EXPECT_FLOAT_EQ(touch->speedSlider->value(), 1.0f);
+}
+
 TEST_F(HudTest, SpeedSliderModifierAndReset) {
     hud->SpeedSliderValueChanged(15.0f);
     EXPECT_FLOAT_EQ(world.timeScale, 1.5f);
