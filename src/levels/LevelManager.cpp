@@ -101,7 +101,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"404Sorting", N, Js, "Sorting", kTbd},
     {"Level_036", N, Sc, "Double Monster Jump", ""},
     {"Hard_005", N, Sc, "Criss Cross", "$15,000 - City Car & Station Wagon"},
-    {"Level_038", N, Sc, "Fork Jump", ""},
+    {"Level_038", N, Sc, "Fork Jump", "$3,000 - City Car"},
     {"DownwardTube", N, Js, "Downward Tube", "$13,000 - City Car"},
     {"PendulumDrop2SimpleBridge", N, Js, "Falling Tower", ""},
     {"213FlipFlop", N, Js, "Flip Flop", kTbd},
