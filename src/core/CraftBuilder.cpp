@@ -1,5 +1,6 @@
 #include "core/CraftBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 
 // Each part sits this far in front of the one before, so overlapping faces never fight for a pixel.
 constexpr float kLayerStep = 0.004f;
+// From the top of the body to the point the level's label hangs under (labels are raised further).
+constexpr float kLocatorClearance = 0.3f;
 constexpr Color32 kTyre = FlatShapes::Hex(0x26282c);
 constexpr Color32 kHub = FlatShapes::Hex(0xb8bcc4);
 
@@ -114,8 +117,20 @@ GameObject* CraftBuilder::Finish() {
         parts.push_back(FlatShapes::Solid(p.outline, p.color, p.flat ? 0.0f : depth_, p.flat ? z - kLayerStep : z));
         z -= kLayerStep;
     }
+    // The level's letter label stands just over the craft's top, above the middle of its body.
+    float left = 0.0f, right = 0.0f, top = 0.0f;
+    bool any = false;
+    for (const Piece& p : pieces_)
+        for (Vector2 v : p.outline) {
+            left = any ? std::min(left, v.x) : v.x;
+            right = any ? std::max(right, v.x) : v.x;
+            top = any ? std::max(top, v.y) : v.y;
+            any = true;
+        }
     FlatShapes::MeshChild(root_->transform(), "Body", FlatShapes::Combine(parts, "Body"),
                           PrefabAssets::Shared().defaultColorMaterial);
+    GameObject* locator = GameObject::Create("Locator", root_->transform());
+    locator->transform()->SetLocalPosition({(left + right) * 0.5f, top + kLocatorClearance, 0.0f});
     pieces_.clear();
     return root_;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "pieces/AnchorBehaviourScript.h"
 #include "support/EngineFixture.h"
 
@@ -122,6 +123,30 @@ TEST_F(Templates, BoatsStraddleTheirWaterline) {
         const float waterline = go->transform()->position().y;
         EXPECT_LT(b.min().y, waterline) << name;
         EXPECT_GT(b.max().y - waterline, waterline - b.min().y) << name;
+    }
+}
+
+// The level's letter label of a vehicle or boat hangs over it: its "Locator" stands just above the
+// craft, over its middle (without one a vehicle's label would stand at the world's origin).
+TEST_F(Templates, EveryCraftCarriesALocatorJustAboveItsMiddle) {
+    std::vector<std::string> names;
+    for (int i = 0; i < static_cast<int>(Static::VehicleType::Count); ++i)
+        names.push_back(Utilities::GetVehiclePrefabForVehicleType(static_cast<Static::VehicleType>(i)).name);
+    for (const char* ship : {"shipPaddleboatLarge", "shipPaddleboatSmall", "shipHouseBoat", "shipHoverboat",
+                             "shipContainerShip", "shipYacht", "shipCruiseShip"})
+        names.emplace_back(ship);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        GameObject* go = Prefab{name}.Instantiate();
+        ASSERT_NE(go, nullptr);
+        GameObject* locator = Utilities::FindChildWithName(go, "Locator");
+        ASSERT_NE(locator, nullptr);
+        const Bounds drawn = DrawnBounds(go);
+        const Vector3 at = locator->transform()->position();
+        // Over the body's top (a hovercraft's fan may stand a little higher), within a metre.
+        EXPECT_GT(at.y, drawn.max().y - 0.1f);
+        EXPECT_LT(at.y, drawn.max().y + 1.0f);
+        EXPECT_NEAR(at.x, drawn.center.x, drawn.size().x * 0.25f);
     }
 }
 
