@@ -286,9 +286,9 @@ GameObject* BuildGhostTerrain(Transform* parent) {
 }
 
 // A tile two units wide (x 0..2) standing on its bottom (y = 0) with the surface at y = 4: a front
-// face at depth -8 and the surface reaching back to depth 8, on a whole-unit grid so that the
-// surface's corners each get their own wave phase. The surface component writes uv and uv2; the
-// bottom row stays still.
+// face just behind the ground's front face and the surface reaching back to just before the ground's
+// back face, on a grid of single corners so that each gets its own wave phase. The surface component
+// writes uv and uv2; the bottom row stays still.
 constexpr float kFailureZoneWidth = 4000.0f, kFailureZoneDepth = 40.0f;
 
 GameObject* BuildWaterMesh2Units(Transform* parent) {
@@ -296,7 +296,9 @@ GameObject* BuildWaterMesh2Units(Transform* parent) {
     // A level puts its water at the template's own place: the surface a little below the ground.
     root->transform()->SetLocalPosition({0.0f, -4.6f, 0.0f});
     constexpr int kColumns = 2;
-    constexpr float kTop = 4.0f, kFront = -8.0f, kBack = 8.0f, kRowStep = 2.0f;
+    constexpr float kTop = 4.0f, kFront = KelvaWaterShaderController::kFrontZ, kBack = KelvaWaterShaderController::kBackZ;
+    constexpr int kDepthSteps = 3;
+    constexpr float kRowStep = (kBack - kFront) / static_cast<float>(kDepthSteps);
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
     auto quads = [&](const std::vector<Vector3>& grid, int rows) {
@@ -313,10 +315,10 @@ GameObject* BuildWaterMesh2Units(Transform* parent) {
         for (int c = 0; c <= kColumns; ++c) front.push_back({static_cast<float>(c), y, kFront});
     quads(front, 2);
     std::vector<Vector3> surface;
-    const int rows = static_cast<int>((kBack - kFront) / kRowStep) + 1;
+    const int rows = kDepthSteps + 1;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c <= kColumns; ++c)
-            surface.push_back({static_cast<float>(c), kTop, kFront + kRowStep * static_cast<float>(r)});
+            surface.push_back({static_cast<float>(c), kTop, r == kDepthSteps ? kBack : kFront + kRowStep * static_cast<float>(r)});
     quads(surface, rows);
     std::vector<Vector3> normals;
     for (size_t i = 0; i < vertices.size(); ++i) normals.push_back(i < front.size() ? Vector3{0, 0, -1} : Vector3{0, 1, 0});

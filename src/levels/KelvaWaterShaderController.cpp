@@ -138,7 +138,7 @@ void KelvaWaterShaderController::WriteShaderValues() {
     std::vector<Vector2> uv(vertices.size()), uv2(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 p = vertices[i];
-        uv[i] = {p.x / across, (p.z + 8.0f) * 0.0625f};
+        uv[i] = {p.x / across, (p.z - kFrontZ) / (kBackZ - kFrontZ)};
         float phase = 0.0f;
         if (!(excludeLowestRow && p.y == 0.0f)) {
             phase = network.OffsetForIndex(static_cast<int>(i)).y;

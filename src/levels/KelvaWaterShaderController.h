@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "levels/TerrainTemplates.h"
 
 namespace vz {
 class Material;
@@ -14,10 +15,16 @@ namespace vz::game {
 
 // The surface of a body of water: turns the template's 2-unit tile into a surface waterWidth units
 // wide, gives it a trigger box, writes the per-vertex values the water shader reads (uv: x across
-// the width and depth −8..8 as 0..1; uv2: a wave phase per shared corner and a shade per triangle)
-// and raises the shader's "_Height" and "_Contrast" while a run goes on.
+// the width and depth kFrontZ..kBackZ as 0..1; uv2: a wave phase per shared corner and a shade per
+// triangle) and raises the shader's "_Height" and "_Contrast" while a run goes on.
 class KelvaWaterShaderController : public Component {
 public:
+    // The water's depth: just inside the ground's front and back faces. The water reaches under the
+    // banks, and the banks' faces must hide that part: a front face nearer the camera than theirs
+    // would be drawn over them.
+    static constexpr float kInset = 0.1f;
+    static constexpr float kFrontZ = -TerrainTemplates::kDepth * 0.5f + kInset;
+    static constexpr float kBackZ = TerrainTemplates::kDepth * 0.5f - kInset;
     static constexpr const char* kHeight = "_Height";
     static constexpr const char* kContrast = "_Contrast";
     // Seconds the surface takes to rise at a start and fall at a stop.

@@ -26,7 +26,7 @@ namespace vz::game {
 namespace {
 
 constexpr float kLandLength = 30.0f;  // reaches past the screen edge at every zoom
-constexpr float kDepth = 6.0f;        // along z, wider than the road deck
+constexpr float kDepth = TerrainTemplates::kDepth;
 constexpr float kTopBand = 0.35f;
 
 Color32 ToColor32(Color c) {

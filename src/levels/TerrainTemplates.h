@@ -19,6 +19,8 @@ public:
     static constexpr int kMaxMiddleWidth = 16;
     // How far the ground reaches below the surface before the extender stretches it.
     static constexpr float kBottom = -5.0f;
+    // The ground's depth along z, centred on z = 0 and wider than the road deck.
+    static constexpr float kDepth = 6.0f;
 
     // Registers every template here whose name the registry does not have yet.
     static void EnsureRegistered();

@@ -10,6 +10,7 @@
 #include "creator/SandboxCustomShape.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/LayerMask.h"
 #include "core/Utilities.h"
@@ -332,6 +333,33 @@ TEST_F(LevelLoaderTest, WaterSpansTheRightmostTerrain) {
         EXPECT_EQ(ghosts.size(), row.xs.size());
         ASSERT_EQ(water.size(), 1u);
         EXPECT_EQ(water[0]->transform()->localScale(), (Vector3{row.previewScale, 1.0f, 1.0f}));
+    }
+}
+
+// The water reaches under the banks; their faces hide that part only if the water lies within the
+// ground's depth, its front face behind theirs (the camera looks along +z).
+TEST_F(LevelLoaderTest, TheWaterLiesWithinTheBanksDepthSoTheirFacesHideWhatIsUnderThem) {
+    LevelContainer* level = Build(HandWritten());
+    ASSERT_NE(level, nullptr);
+    Frames(2);
+    MeshRenderer* water = nullptr;
+    for (GameObject* go : Children(level->layoutContainer))
+        if (go->GetComponent<KelvaWaterShaderController>()) water = go->GetComponent<MeshRenderer>();
+    ASSERT_NE(water, nullptr);
+    const Bounds w = water->bounds();
+    const auto terrains = Tagged(level->layoutContainer, "TerrainLayout");
+    ASSERT_FALSE(terrains.empty());
+    for (GameObject* terrain : terrains) {
+        SCOPED_TRACE(terrain->name());
+        const auto parts = terrain->GetComponentsInChildren<MeshRenderer>(true);
+        ASSERT_FALSE(parts.empty());
+        float front = parts[0]->bounds().min().z, back = parts[0]->bounds().max().z;
+        for (MeshRenderer* part : parts) {
+            front = std::min(front, part->bounds().min().z);
+            back = std::max(back, part->bounds().max().z);
+        }
+        EXPECT_GT(w.min().z, front);
+        EXPECT_LT(w.max().z, back);
     }
 }
 

@@ -63,7 +63,8 @@ TEST_F(WaterTest, TheSurfaceIsClonedToItsWidthInTwoUnitCopies) {
     }
 }
 
-TEST_F(WaterTest, UvMapsAcrossTheWidthAndDepthMinus8To8OntoZeroToOne) {
+TEST_F(WaterTest, UvMapsAcrossTheWidthAndTheWatersDepthOntoZeroToOne) {
+    using Water = KelvaWaterShaderController;
     for (int width : {0, 1, 40}) {
         SCOPED_TRACE(::testing::Message() << "width " << width);
         GameObject* water = MakeWater(width);
@@ -76,9 +77,9 @@ TEST_F(WaterTest, UvMapsAcrossTheWidthAndDepthMinus8To8OntoZeroToOne) {
             const Vector2 uv = mesh.uv()[static_cast<size_t>(i)];
             ASSERT_TRUE(std::isfinite(uv.x));
             EXPECT_FLOAT_EQ(uv.x, p.x / static_cast<float>(std::max(width, 1)));
-            EXPECT_FLOAT_EQ(uv.y, (p.z + 8.0f) * 0.0625f);
-            sawFront = sawFront || (p.z == -8.0f && uv.y == 0.0f);
-            sawBack = sawBack || (p.z == 8.0f && uv.y == 1.0f);
+            EXPECT_FLOAT_EQ(uv.y, (p.z - Water::kFrontZ) / (Water::kBackZ - Water::kFrontZ));
+            sawFront = sawFront || (p.z == Water::kFrontZ && uv.y == 0.0f);
+            sawBack = sawBack || (p.z == Water::kBackZ && uv.y == 1.0f);
         }
         EXPECT_TRUE(sawFront);
         EXPECT_TRUE(sawBack);
@@ -118,7 +119,7 @@ TEST_F(WaterTest, TheBottomRowStaysStillAndTheSurfaceGetsPhasesAndShades) {
         for (size_t c = 0; c < 3; ++c) EXPECT_EQ(uv2[static_cast<size_t>(t[k + c])].y, 0.0f);
     }
     for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].y >= 4.0f && v[i].z > -8.0f) {
+        if (v[i].y >= 4.0f && v[i].z > KelvaWaterShaderController::kFrontZ) {
             EXPECT_GE(uv2[i].y, 0.01f);
             EXPECT_LE(uv2[i].y, 0.99f);
             sawShade = true;
