@@ -105,7 +105,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"DownwardTube", N, Js, "Downward Tube", "$13,000 - City Car"},
     {"PendulumDrop2SimpleBridge", N, Js, "Falling Tower", ""},
     {"213FlipFlop", N, Js, "Flip Flop", kTbd},
-    {"Level_037", N, Sc, "Cross Jump", ""},
+    {"Level_037", N, Sc, "Cross Jump", "$6,500 - City Car"},
     {"Level_035", N, Sc, "Steel Arch Bridge", "$30,000 - Surfer Van"},
     {"DoubleDangle", N, Js, "Double Dangle", "$31,000 - Surfer Van & City Car"},
     {"Skipper", N, Js, "Skipper", "$8,000 - City Car"},
