@@ -11,6 +11,7 @@
 #include "progress/UnlockFeature.h"
 #include "progress/UnlockMaterial.h"
 #include "progress/UnlockNewVehicle.h"
+#include "tutorial/TutorialAnchorSplitComponent.h"
 #include "tutorial/TutorialEventForceCreationType.h"
 #include "tutorial/TutorialEventPerformUnlock.h"
 #include "tutorial/TutorialEventPulsateStart.h"
@@ -18,6 +19,7 @@
 #include "tutorial/TutorialEventRestrictAnchorPositions.h"
 #include "tutorial/TutorialEventTutorialComplete.h"
 #include "tutorial/TutorialEventWaitForBrushSelection.h"
+#include "tutorial/TutorialEventWaitForAnchorToBeSplit.h"
 #include "tutorial/TutorialEventWaitForConnectionBetweenAnchorPoints.h"
 #include "tutorial/TutorialEventWaitForMultiRoadConnectionBetweenAnchors.h"
 #include "tutorial/TutorialGuideLine.h"
@@ -75,17 +77,28 @@ void PickBrush(TutorialLessonBuilder& lesson, Brush brush) {
     lesson.Add<TutorialEventWaitForBrushSelection>("Pick the material")->brushType = brush;
 }
 
+// The drawbridge lesson's truss below the deck, and its hydraulic piece from the bank's foot.
+const std::vector<Vector4> kLeafTruss{{0, 0, 1, -1},  {1, -1, 2, 0},  {2, 0, 3, -1}, {3, -1, 4, 0},
+                                      {4, 0, 5, -1}, {5, -1, 6, 0}, {1, -1, 3, -1}, {3, -1, 5, -1}};
+constexpr Vector4 kLifter{0, -3, 3, -1};
+
 // The suspension lesson's ropes: from each pylon to the two deck joints nearest it.
 const std::vector<Vector4> kHangers{{-1, 3, 2, 0}, {-1, 3, 4, 0}, {9, 3, 4, 0}, {9, 3, 6, 0}};
 
-// Only one piece of one material, between two points, shown in dashes; the step ends once it is built.
-void OnePiece(TutorialLessonBuilder& lesson, Vector4 piece, Brush brush, BaseGamePiece::ObjectType type) {
-    auto* only = lesson.Add<TutorialEventRestrictAnchorPositions>("Only this piece");
+// Only these pieces of one material, each between two points, shown in dashes; the step ends once
+// they are all built.
+void OnlyThese(TutorialLessonBuilder& lesson, std::string_view name, std::vector<Vector4> pieces, Brush brush,
+               BaseGamePiece::ObjectType type) {
+    auto* only = lesson.Add<TutorialEventRestrictAnchorPositions>(name);
     only->lineTexture = TutorialGuideLine::Dashes();
     only->restrictType = true;
     only->pieceType = type;
     only->brushTypeRestriction = brush;
-    only->allowedConnections = {piece};
+    only->allowedConnections = std::move(pieces);
+}
+
+void OnePiece(TutorialLessonBuilder& lesson, Vector4 piece, Brush brush, BaseGamePiece::ObjectType type) {
+    OnlyThese(lesson, "Only this piece", {piece}, brush, type);
 }
 
 // The last step lasts until the level is won: the win hides it as the next level comes in.
@@ -99,7 +112,7 @@ void RunUntilWon(TutorialLessonBuilder& lesson, const char* term) {
 
 bool TutorialLessons::Has(std::string_view levelName) {
     return levelName == "Tutorial_01" || levelName == "Tutorial_02" || levelName == "Tutorial_03" ||
-           levelName == "Tutorial_04" || levelName == "Tutorial_07";
+           levelName == "Tutorial_04" || levelName == "Tutorial_05" || levelName == "Tutorial_07";
 }
 
 bool TutorialLessons::Build(std::string_view levelName, GameObject& level, TutorialManager& manager) {
@@ -107,6 +120,7 @@ bool TutorialLessons::Build(std::string_view levelName, GameObject& level, Tutor
     else if (levelName == "Tutorial_02") Wood(level, manager);
     else if (levelName == "Tutorial_03") TrussBridge(level, manager);
     else if (levelName == "Tutorial_04") SuspensionBridge(level, manager);
+    else if (levelName == "Tutorial_05") Drawbridge(level, manager);
     else if (levelName == "Tutorial_07") Jump(level, manager);
     else return false;
     return true;
@@ -147,12 +161,8 @@ void TutorialLessons::Wood(GameObject& level, TutorialManager& manager) {
     PickBrush(lesson, Brush::BrushSegment);
     lesson.Step("Truss");
     lesson.Info("T-10");
-    auto* truss = lesson.Add<TutorialEventRestrictAnchorPositions>("Triangles");
-    truss->lineTexture = TutorialGuideLine::Dashes();
-    truss->restrictType = true;
-    truss->pieceType = BaseGamePiece::ObjectType::Segment;
-    truss->brushTypeRestriction = Brush::BrushSegment;
-    truss->allowedConnections = {{0, 0, 1, 1.5f}, {1, 1.5f, 2, 0}, {2, 0, 3, 1.5f}, {3, 1.5f, 4, 0}, {1, 1.5f, 3, 1.5f}};
+    OnlyThese(lesson, "Triangles", {{0, 0, 1, 1.5f}, {1, 1.5f, 2, 0}, {2, 0, 3, 1.5f}, {3, 1.5f, 4, 0}, {1, 1.5f, 3, 1.5f}},
+              Brush::BrushSegment, BaseGamePiece::ObjectType::Segment);
     lesson.Step("Run");
     RunUntilWon(lesson, "T-11");
 }
@@ -199,14 +209,48 @@ void TutorialLessons::SuspensionBridge(GameObject& level, TutorialManager& manag
     PickBrush(lesson, Brush::BrushRope);
     lesson.Step("Hangers");
     lesson.Info("T-20");
-    auto* ropes = lesson.Add<TutorialEventRestrictAnchorPositions>("Ropes");
-    ropes->lineTexture = TutorialGuideLine::Dashes();
-    ropes->restrictType = true;
-    ropes->pieceType = BaseGamePiece::ObjectType::Rope;
-    ropes->brushTypeRestriction = Brush::BrushRope;
-    ropes->allowedConnections = kHangers;
+    OnlyThese(lesson, "Ropes", kHangers, Brush::BrushRope, BaseGamePiece::ObjectType::Rope);
     lesson.Step("Run");
     RunUntilWon(lesson, "T-11");
+}
+
+// A 6 m channel: a road deck on a wooden truss below it, lifted by a hydraulic piece from the near
+// bank's foot and split from the far bank's anchor; the run opens it for the boat and closes it for
+// the car.
+void TutorialLessons::Drawbridge(GameObject& level, TutorialManager& manager) {
+    TutorialLessonBuilder lesson(manager, true);
+    lesson.Step("Welcome");
+    lesson.States(false);
+    lesson.Info("T-22", true);
+    lesson.Step("Deck");
+    lesson.Info("T-21");
+    RoadDeck(lesson, level, {0, 0}, {6, 0});
+    lesson.Step("Pick wood");
+    lesson.Info("T-08");
+    PickBrush(lesson, Brush::BrushSegment);
+    lesson.Step("Truss");
+    lesson.Info("T-10");
+    OnlyThese(lesson, "Triangles below", kLeafTruss, Brush::BrushSegment, BaseGamePiece::ObjectType::Segment);
+    lesson.Step("Pick hydraulic");
+    UnlockInStep<UnlockMaterial>(lesson, level, Title::Hydraulic);
+    lesson.Info("T-23");
+    PickBrush(lesson, Brush::BrushPiston);
+    lesson.Step("Hydraulic");
+    OnePiece(lesson, kLifter, Brush::BrushPiston, BaseGamePiece::ObjectType::Piston);
+    lesson.Step("Extend");
+    lesson.Info("T-26");
+    lesson.EndOn(WorldBehaviourScript::kPistonExpansionTutorial);
+    lesson.Step("Split");
+    lesson.Info("T-24");
+    auto* split = lesson.Add<TutorialEventWaitForAnchorToBeSplit>("Wait for the split");
+    if (GameObject* anchor = LevelAnchorAt(level, {6, 0})) {
+        split->anchor = anchor;
+        auto* clicks = GameObject::Create("Split lesson", anchor->transform())->AddComponent<TutorialAnchorSplitComponent>();
+        clicks->tutorialEvent = split;
+        clicks->SetEnabled(false);
+    }
+    lesson.Step("Run");
+    RunUntilWon(lesson, "T-25");
 }
 
 // A gap too wide for one piece: a single road up to an anchor above the bank makes a ramp, and the

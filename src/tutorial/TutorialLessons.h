@@ -26,6 +26,7 @@ public:
     static void Wood(GameObject& level, TutorialManager& manager);
     static void TrussBridge(GameObject& level, TutorialManager& manager);
     static void SuspensionBridge(GameObject& level, TutorialManager& manager);
+    static void Drawbridge(GameObject& level, TutorialManager& manager);
     static void Jump(GameObject& level, TutorialManager& manager);
 };
 

@@ -340,7 +340,10 @@ GameObject* WorldBehaviourScript::ConnectAnchors(GameObject* anchorA, GameObject
         float length = Vector2::Distance(BaseGamePiece::PlanePosition(anchorA), BaseGamePiece::PlanePosition(anchorB));
         budgetSpent = BridgeBudget::Saturate(static_cast<int64_t>(budgetSpent) + GetCostFor(priced, length));
     }
-    if (auto* piston = dynamic_cast<PistonBehaviourScript*>(piece); piston && Feedback().TutorialActive())
+    // A tutorial keeps the rate out of the player's hands, unless the level's hydraulic phases make
+    // the rate the lesson (its step waits for the slider's full extension).
+    if (auto* piston = dynamic_cast<PistonBehaviourScript*>(piece);
+        piston && Feedback().TutorialActive() && !NodeEventManager::Instance()->AnyHydraulicEvents())
         piston->DisableSlider();
 
     auto idOf = [](GameObject* end) { return PieceOf(end) ? PieceOf(end)->objectID : -1; };

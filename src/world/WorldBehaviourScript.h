@@ -118,6 +118,8 @@ public:
 
     // Seconds between the start request of a run and the moment the pieces start simulating.
     static constexpr float cameraChangeDuration = 0.2f;
+    // Broadcast on a tutorial level when a hydraulic piece's slider reaches full extension.
+    static constexpr std::string_view kPistonExpansionTutorial = "PistonExpansionTutorial";
 
     // Price per metre of a brush times the length; 0 for brushes without a price.
     static float GetFloatCostFor(BrushType brush, float length);

@@ -50,7 +50,6 @@ constexpr float kHandleProbeRadius = 0.01f;
 constexpr float kMinimumBoxSide = 0.1f;
 constexpr float kTracerSnap = 0.25f;
 constexpr int kTutorialTracerShape = 2;
-constexpr std::string_view kPistonExpansionTutorial = "PistonExpansionTutorial";
 
 AnchorBehaviourScript* AnchorOf(GameObject* go) { return go ? go->GetComponent<AnchorBehaviourScript>() : nullptr; }
 

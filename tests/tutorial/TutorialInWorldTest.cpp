@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "levels/EventActivatePistons.h"
+#include "levels/NodeEventManager.h"
 #include "pieces/AnchorBehaviourScript.h"
+#include "pieces/PistonBehaviourScript.h"
+#include "pieces/PistonSliderComponent.h"
 #include "tutorial/TutorialAnchorSplitComponent.h"
 #include "tutorial/TutorialEventLockDrawing.h"
 #include "tutorial/TutorialWorldFixture.h"
@@ -79,6 +83,26 @@ TEST_F(TutorialInWorld, DisabledSplitComponentDoesNotCountClicks) {
     Frames(1, 0.2);
     split->OnMouseUpAsButton();
     EXPECT_FALSE(anchor->GetComponent<AnchorBehaviourScript>()->shouldSplitForDrawBridge);
+}
+
+// A tutorial keeps a new hydraulic piece's rate out of the player's hands, except on a level whose
+// hydraulic phases make the rate its lesson.
+TEST_F(TutorialInWorld, ANewHydraulicPieceKeepsItsSliderOnlyOnALevelWithHydraulicPhases) {
+    for (bool phases : {false, true}) {
+        SCOPED_TRACE(phases);
+        SetUp();
+        GameObject* level = GameObject::Create("Level");
+        auto* runTime = level->AddComponent<NodeEventManager>();
+        GameObject* events = GameObject::Create("Events", level->transform());
+        events->SetTag("Events");
+        if (phases) GameObject::Create("Phase", events->transform())->AddComponent<EventActivatePistons>();
+        runTime->FindEvents(level);
+        ASSERT_EQ(NodeEventManager::Instance(), runTime);
+        GameObject* piece = Draw(Anchor({0, 0}, true), Anchor({2, 0}), Brush::BrushPiston);
+        auto* piston = piece->GetComponent<PistonBehaviourScript>();
+        ASSERT_NE(piston, nullptr);
+        EXPECT_EQ(piston->pistonSlider->gameObject()->activeSelf(), phases);
+    }
 }
 
 }  // namespace

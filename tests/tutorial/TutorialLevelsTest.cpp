@@ -18,7 +18,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "levels/LevelManager.h"
+#include "pieces/AnchorBehaviourScript.h"
 #include "pieces/BaseConnectingPiece.h"
+#include "pieces/PistonBehaviourScript.h"
+#include "pieces/PistonSliderComponent.h"
 #include "progress/ProgressStore.h"
 #include "progress/UserProgressManager.h"
 #include "support/EngineFixture.h"
@@ -34,6 +37,8 @@
 #include "tutorial/TutorialEventRestrictAnchorPositions.h"
 #include "tutorial/TutorialEventRestrictSuspensionAnchors.h"
 #include "tutorial/TutorialEventUIStates.h"
+#include "tutorial/TutorialAnchorSplitComponent.h"
+#include "tutorial/TutorialEventWaitForAnchorToBeSplit.h"
 #include "tutorial/TutorialEventWaitForConnectionBetweenAnchorPoints.h"
 #include "tutorial/TutorialEventWaitForConnectionBetweenAnchors.h"
 #include "tutorial/TutorialEventWaitForMultiRoadConnectionBetweenAnchors.h"
@@ -157,6 +162,7 @@ protected:
             case Brush::BrushRoad: hud->SelectRoad(); break;
             case Brush::BrushSegment: hud->SelectSegment(); break;
             case Brush::BrushRope: hud->SelectRope(); break;
+            case Brush::BrushPiston: hud->SelectPiston(); break;
             default: FAIL() << "no button for that brush in the walkthrough";
         }
     }
@@ -252,6 +258,57 @@ TEST_F(TutorialLevel, SuspensionDeckThenRopesFromThePylonsOnly) {
     EXPECT_TRUE(RunWins());
 }
 
+TEST_F(TutorialLevel, DrawbridgeLiftedByAFullyExtendedHydraulicOffASplitAnchor) {
+    Enter("Tutorial_05");
+    std::vector<Action> actions{
+        {A::Tap, {}, {}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {0, 0}, {2, 0}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {2, 0}, {4, 0}, Brush::BrushRoad, "Deck"},
+        {A::DrawPiece, {4, 0}, {6, 0}, Brush::BrushRoad, "Pick wood"},
+        {A::Pick, {}, {}, Brush::BrushSegment, "Truss"},
+        // Above the deck, where the lifted leaf would not clear the boat: refused.
+        {A::Forbidden, {0, 0}, {1, 1}, Brush::BrushSegment, "Truss"},
+    };
+    // The tutorial triangulates on its own: the chords and the last diagonal come with the fifth piece.
+    const Vector4 truss[] = {{0, 0, 1, -1}, {1, -1, 2, 0}, {2, 0, 3, -1}, {3, -1, 4, 0}, {4, 0, 5, -1}};
+    for (const Vector4& t : truss) actions.push_back({A::DrawPiece, {t.x, t.y}, {t.z, t.w}, Brush::BrushSegment, "Truss"});
+    actions.back().shows = "Pick hydraulic";
+    actions.push_back({A::Pick, {}, {}, Brush::BrushPiston, "Hydraulic"});
+    actions.push_back({A::DrawPiece, {0, -3}, {3, -1}, Brush::BrushPiston, "Extend"});
+    Play(actions);
+    EXPECT_TRUE(Joined({5, -1}, {6, 0}));
+    EXPECT_TRUE(Joined({1, -1}, {3, -1}));
+    EXPECT_TRUE(Joined({3, -1}, {5, -1}));
+
+    // The slider stays in reach on a level of hydraulic phases: dragged to full extension.
+    PistonBehaviourScript* piston = nullptr;
+    for (GameObject* go : world->GetAllConnectingObjects())
+        if (auto* p = go->GetComponent<PistonBehaviourScript>()) piston = p;
+    ASSERT_NE(piston, nullptr);
+    GameObject* handle = piston->pistonSlider->gameObject();
+    ASSERT_TRUE(handle->activeInHierarchy());
+    const Vector2 from = handle->transform()->position().xy();
+    Draw(from, from + Vector2{3, 2}.normalized() * 3.0f);
+    EXPECT_FLOAT_EQ(piston->pistonSlider->GetRate(), 1.5f);
+    EXPECT_EQ(Shown(), "Split");
+
+    // A double click on the far bank's anchor splits it.
+    AnchorBehaviourScript* bank = nullptr;
+    for (GameObject* go : GameObject::FindGameObjectsWithTag("Anchor"))
+        if (BaseGamePiece::PlanePosition(go) == Vector2{6, 0}) bank = go->GetComponent<AnchorBehaviourScript>();
+    ASSERT_NE(bank, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        Pointer(InputEvent::Type::MouseMove, {6, 0});
+        Pointer(InputEvent::Type::MouseDown, {6, 0});
+        Frames(1);
+        Pointer(InputEvent::Type::MouseUp, {6, 0});
+        Frames(1);
+    }
+    EXPECT_TRUE(bank->shouldSplitForDrawBridge);
+    EXPECT_EQ(Shown(), "Run");
+    EXPECT_TRUE(RunWins());
+}
+
 TEST_F(TutorialLevel, JumpRampWinsAndCompletesTheTutorial) {
     Enter("Tutorial_07");
     auto recorder = std::make_shared<testing::RecordingTutorialHud>();
@@ -274,7 +331,8 @@ TEST_F(TutorialLevel, LessonContentIsComplete) {
     std::vector<std::string> names;
     for (const LevelManager::Level& level : LevelManager::Instance()->GetLevels())
         if (TutorialLevelScenes::BuildsScene(level)) names.push_back(level.levelName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03", "Tutorial_04", "Tutorial_07"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Tutorial_01", "Tutorial_02", "Tutorial_03", "Tutorial_04", "Tutorial_05",
+                                               "Tutorial_07"}));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         MainLoop::ResetEngine();
@@ -309,6 +367,8 @@ TEST_F(TutorialLevel, LessonContentIsComplete) {
                 EXPECT_TRUE(!line || line->lineTexture);
                 const auto* callback = dynamic_cast<TutorialEventBroadcastCallback*>(e);
                 EXPECT_TRUE(!callback || !callback->broadcastString.empty());
+                const auto* split = dynamic_cast<TutorialEventWaitForAnchorToBeSplit*>(e);
+                EXPECT_TRUE(!split || (split->anchor && split->anchor->GetComponentInChildren<TutorialAnchorSplitComponent>(true)));
                 const auto* box = dynamic_cast<TutorialEventInfoBox*>(e);
                 EXPECT_TRUE(!box || !box->localizedKey.empty());
                 EXPECT_EQ(dynamic_cast<TutorialEventRestrictSuspensionAnchors*>(e), nullptr) << "rope pairs need a count check";
