@@ -86,7 +86,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"SteelDtSlope", S, Js, "Dump Slope", ""},
     {"306UpAndAway", S, Js, "Up & Away", kTbd},
     {"BackwardsAlt", S, Js, "Swing Back", "$15,000 - Station Wagon"},
-    {"CliffBalloonFixed", S, Js, "Swing Jumps", ""},
+    {"CliffBalloonFixed", S, Js, "Swing Jumps", "$5,000 - City Car"},
     {"309Routing", S, Js, "Routing", kTbd},
     {"Under", S, Js, "Under Bridge", ""},
     {"Tall4SymmetricV2", S, Js, "Tall Bridge", "$22,000 - Surfer Van"},
