@@ -58,7 +58,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_005", A, Sc, "Paddleboat Drawbridge", "$7,000 - City Car"},
     {"110Checkpoint", A, Js, "Checkpoint", kTbd},
     {"12mLowBudgetDump", A, Js, "Low Budget Bridge", "$36,000 - School Bus"},
-    {"Medium_004", A, Sc, "Double Decker", ""},
+    {"Medium_004", A, Sc, "Double Decker", "$11,500 - City Car"},
     {"113DoubleDown", A, Js, "Double Down", kTbd},
     {"114ThereAndBack", A, Js, "There And Back Again", kTbd},
     {"115easyelevator_B", A, Js, "Easy Elevator", kTbd},
