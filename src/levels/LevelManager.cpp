@@ -64,7 +64,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"115easyelevator_B", A, Js, "Easy Elevator", kTbd},
 
     {"Easy_006", D, Sc, "Wooden High Bridge", "$10,000 - City Car"},
-    {"Easy_011", D, Sc, "Drawbridge", ""},
+    {"Easy_011", D, Sc, "Drawbridge", "$8,500 - City Car"},
     {"203EyeEye", D, Js, "Eye Eye", kTbd},
     {"Exp_002", D, Sc, "Double Overpass Drawbridge", ""},
     {"Easy_009", D, Sc, "Slanted Drawbridge", ""},
