@@ -95,7 +95,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"314StopAndGo", S, Js, "Stop & Go", kTbd},
     {"315HighLow", S, Js, "High & Low", kTbd},
 
-    {"Medium_007_MonsterTruckJump", N, Sc, "Balloon Jump", ""},
+    {"Medium_007_MonsterTruckJump", N, Sc, "Balloon Jump", "$5,500 - Monster Truck"},
     {"Level_034", N, Sc, "Triple Decker", ""},
     {"NiceLanding", N, Js, "Nice Landing", "$3,500 - City Car"},
     {"404Sorting", N, Js, "Sorting", kTbd},
