@@ -99,7 +99,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Level_034", N, Sc, "Triple Decker", ""},
     {"NiceLanding", N, Js, "Nice Landing", "$3,500 - City Car"},
     {"404Sorting", N, Js, "Sorting", kTbd},
-    {"Level_036", N, Sc, "Double Monster Jump", ""},
+    {"Level_036", N, Sc, "Double Monster Jump", "$14,500 - Monster Truck"},
     {"Hard_005", N, Sc, "Criss Cross", "$15,000 - City Car & Station Wagon"},
     {"Level_038", N, Sc, "Fork Jump", "$3,000 - City Car"},
     {"DownwardTube", N, Js, "Downward Tube", "$13,000 - City Car"},
