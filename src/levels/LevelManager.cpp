@@ -70,7 +70,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_009", D, Sc, "Slanted Drawbridge", ""},
     {"206HillsAndVales", D, Js, "Hills & Valleys", kTbd},
     {"Medium_006", D, Sc, "Suspension Bridge", "$24,000 - Surfer Van"},
-    {"Level_033", D, Sc, "Split", ""},
+    {"Level_033", D, Sc, "Split", "$15,500 - City Car"},
     {"209SlopedDrawbridge", D, Js, "Sloped Drawbridge", kTbd},
     {"Level_030", D, Sc, "Double Overpass", "$14,000 - City Car"},
     {"211LiftMeUp", D, Js, "Lift Me Up", kTbd},
