@@ -26,6 +26,8 @@ Vector3 WrapEuler(Vector3 e) { return {WrapDegrees(e.x), WrapDegrees(e.y), WrapD
 
 void Transform::MarkDirty() {
     ++version_;
+    inverseDirty_ = true;
+    rotationDirty_ = true;
     if (worldDirty_) {
         // Children of a dirty node are dirty already, unless a child's version must still move.
         for (auto& c : children_) c->transform_.MarkDirty();
@@ -52,11 +54,26 @@ void Transform::SetPosition(Vector3 p) {
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.normalized();
-    localEuler_ = localRotation_.eulerAngles();
+    eulerStale_ = true;
     MarkDirty();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Vector3 Transform::localEulerAngles() const {
+    if (eulerStale_) {
+        localEuler_ = localRotation_.eulerAngles();
+        eulerStale_ = false;
+    }
+    return localEuler_;
+}
+
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    if (rotationDirty_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
+}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);
@@ -64,12 +81,13 @@ void Transform::SetRotation(Quaternion q) {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localEuler_ = WrapEuler(degrees);
+    eulerStale_ = false;
     localRotation_ = Quaternion::Euler(degrees);
     MarkDirty();
 }
 
 Vector3 Transform::eulerAngles() const {
-    if (!parent_) return localEuler_;
+    if (!parent_) return localEulerAngles();
     return rotation().eulerAngles();
 }
 
@@ -93,6 +111,7 @@ void Transform::SetLocalPositionAndZRotation(Vector3 p, float zDegrees) {
     // Simulated angles stay within a turn or so of zero; the general wrap is rarely needed.
     float z = zDegrees < 0.0f ? zDegrees + 360.0f : zDegrees;
     localEuler_ = {0.0f, 0.0f, (z >= 0.0f && z < 360.0f) ? z : WrapDegrees(zDegrees)};
+    eulerStale_ = false;
     MarkDirty();
 }
 
@@ -113,6 +132,15 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         worldDirty_ = false;
     }
     return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseDirty_) {
+        inverseWorld_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return inverseWorld_;
 }
 
 Transform* Transform::root() {

@@ -32,7 +32,7 @@ public:
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
     // Degrees, each in [0, 360).
-    Vector3 localEulerAngles() const { return localEuler_; }
+    Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
@@ -53,7 +53,7 @@ public:
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -91,10 +91,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
-    Vector3 localEuler_;
+    // Set from a quaternion, the angles are worked out only when someone asks for them.
+    mutable Vector3 localEuler_;
+    mutable bool eulerStale_ = false;
     Vector3 localScale_ = Vector3::one();
+    // The world pose is kept until this transform or a parent changes: a moving piece under a
+    // resting parent asks for the parent's inverse and rotation every frame.
     mutable Matrix4x4 world_;
     mutable bool worldDirty_ = true;
+    mutable Matrix4x4 inverseWorld_;
+    mutable bool inverseDirty_ = true;
+    mutable Quaternion worldRotation_;
+    mutable bool rotationDirty_ = true;
     uint64_t version_ = 0;
 };
 

@@ -137,5 +137,50 @@ TEST(Transform, HierarchyPosesAndReparenting) {
     MainLoop::ResetEngine();
 }
 
+// What a transform keeps between reads (its parent's inverse, its world rotation, its angles from
+// a quaternion) follows every change above it, through a grandparent and a new parent.
+TEST(Transform, KeptWorldValuesFollowChangesAboveThem) {
+    MainLoop::ResetEngine();
+    auto* top = GameObject::Create("top");
+    auto* mid = GameObject::Create("mid", top->transform());
+    auto* leaf = GameObject::Create("leaf", mid->transform());
+    auto* other = GameObject::Create("other");
+    Transform* t = leaf->transform();
+    auto expectPose = [&](Vector3 position, float degrees, const char* step) {
+        t->SetPosition(position);
+        t->SetEulerAngles({0, 0, degrees});
+        const Vector3 p = t->position();
+        EXPECT_NEAR(p.x, position.x, 1e-4f) << step;
+        EXPECT_NEAR(p.y, position.y, 1e-4f) << step;
+        EXPECT_NEAR(t->eulerAngles().z, degrees, 1e-3f) << step;
+        const Vector3 back = t->parent()->InverseTransformPoint(position);
+        EXPECT_NEAR(back.x, t->localPosition().x, 1e-4f) << step;
+        EXPECT_NEAR(back.y, t->localPosition().y, 1e-4f) << step;
+    };
+    // Read before anything is set again: what was kept must already have moved with the change.
+    auto expectCarried = [&](float degrees, const char* step) {
+        EXPECT_NEAR(t->eulerAngles().z, degrees, 1e-3f) << step;
+        const Vector3 there = mid->transform()->TransformPoint({1, 2, 0});
+        const Vector3 back = mid->transform()->InverseTransformPoint(there);
+        EXPECT_NEAR(back.x, 1.0f, 1e-4f) << step;
+        EXPECT_NEAR(back.y, 2.0f, 1e-4f) << step;
+    };
+    expectPose({3, 4, 0}, 30, "at rest");
+    top->transform()->SetPosition({10, -2, 0});
+    expectCarried(30, "grandparent moved");
+    expectPose({3, 4, 0}, 30, "grandparent moved");
+    top->transform()->SetLocalEulerAngles({0, 0, 90});
+    expectCarried(120, "grandparent turned");
+    expectPose({-1, 5, 0}, 45, "grandparent turned");
+    mid->transform()->SetLocalRotation(Quaternion::Euler({0, 0, 20}));
+    EXPECT_NEAR(mid->transform()->localEulerAngles().z, 20.0f, 1e-3f);
+    expectPose({2, 2, 0}, 10, "parent turned by a quaternion");
+    other->transform()->SetLocalEulerAngles({0, 0, 180});
+    t->SetParent(other->transform(), true);
+    EXPECT_NEAR(t->localEulerAngles().z, 190.0f, 1e-3f);
+    expectPose({7, 1, 0}, 60, "new parent");
+    MainLoop::ResetEngine();
+}
+
 }  // namespace
 }  // namespace vz
