@@ -90,7 +90,8 @@ bool LevelRunner::Report(const game::RunVerdict& verdict, const std::string& fil
 int LevelRunner::Drive(const AppOptions& options, std::optional<game::RunVerdict>& verdict) {
     using game::WorldBehaviourScript;
     MainLoop& loop = MainLoop::Instance();
-    auto world = [] { return FindObjectOfType<WorldBehaviourScript>(false); };
+    game::RunTracker tracker;
+    auto world = [&tracker] { return tracker.World(); };
     WorldBehaviourScript* w = nullptr;
     for (int i = 0; i < kMaxSetUpFrames; ++i) {
         loop.Frame(kFrame);
@@ -111,7 +112,6 @@ int LevelRunner::Drive(const AppOptions& options, std::optional<game::RunVerdict
     if (!(w = world())) return 2;
     w->BeginRun();
 
-    game::RunTracker tracker;
     const double limit = options.runSeconds.value_or(180.0);
     for (;;) {
         loop.Frame(kFrame);

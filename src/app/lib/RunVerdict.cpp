@@ -19,11 +19,12 @@ namespace {
 // Two decimals are all a reader needs, and they print the same on every machine.
 double Hundredths(double value) { return std::isfinite(value) ? std::round(value * 100.0) / 100.0 : 0.0; }
 
-NodeEventManager* EventsOf(GameObject* level) {
-    if (level)
-        if (auto* own = level->GetComponentInChildren<NodeEventManager>(true)) return own;
-    return NodeEventManager::For(nullptr);
+NodeEventManager* LevelEvents(const GameObject* level) {
+    return level ? level->GetComponentInChildren<NodeEventManager>(true) : nullptr;
 }
+
+// A level without its own manager has the shared one, if any.
+NodeEventManager* OrShared(NodeEventManager* own) { return own ? own : NodeEventManager::For(nullptr); }
 
 }  // namespace
 
@@ -75,6 +76,12 @@ std::optional<RunVerdict> RunVerdict::FromJson(const std::string& line) {
 }
 
 RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::string& undecided) const {
+    const GameObject* level = runLevel_.get() ? runLevel_.get() : world.currentLevelGroup.get();
+    return Describe(world, OrShared(LevelEvents(level)), undecided);
+}
+
+RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, NodeEventManager* events,
+                                const std::string& undecided) const {
     RunVerdict v;
     if (const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel()) v.level = level->levelName;
     if (world.RunJudged())
@@ -94,13 +101,31 @@ RunVerdict RunTracker::Describe(const WorldBehaviourScript& world, const std::st
     v.highestStressPercent = world.GetMaxStressDuringLastSimulationPercentage();
     for (const auto& broken : world.BrokenPiecesThisRun()) v.piecesBroken.push_back({broken.id, broken.objectType});
     v.eventsCompleted = completed_;
-    GameObject* level = runLevel_.get() ? runLevel_.get() : world.currentLevelGroup.get();
-    if (NodeEventManager* events = EventsOf(level)) v.events = static_cast<int32_t>(events->EventObjects().size());
+    if (events) v.events = static_cast<int32_t>(events->EventObjects().size());
     return v;
 }
 
+WorldBehaviourScript* RunTracker::World() {
+    WorldBehaviourScript* kept = world_.get();
+    if (!kept || kept->isDestroyed() || !kept->gameObject()->activeInHierarchy())
+        world_ = kept = FindObjectOfType<WorldBehaviourScript>(false);
+    return kept;
+}
+
+NodeEventManager* RunTracker::RunEvents(const WorldBehaviourScript& world) {
+    GameObject* level = runLevel_.get() ? runLevel_.get() : world.currentLevelGroup.get();
+    NodeEventManager* own = events_.get();
+    // A level's manager stays its first one while it lives and stays inside the level.
+    if (!level || level != eventsLevel_.get() || !own || own->isDestroyed() ||
+        !own->transform()->IsChildOf(level->transform())) {
+        eventsLevel_ = level;
+        events_ = own = LevelEvents(level);
+    }
+    return OrShared(own);
+}
+
 void RunTracker::Poll() {
-    const WorldBehaviourScript* world = FindObjectOfType<WorldBehaviourScript>(false);
+    const WorldBehaviourScript* world = World();
     if (!world || world->RunsStarted() == 0) return;
     if (world->RunsStarted() != runsSeen_) {
         runsSeen_ = world->RunsStarted();
@@ -110,8 +135,8 @@ void RunTracker::Poll() {
     }
     // After a stop the run's record stands as it was; the next start begins a new one.
     if (!world->simulating) return;
-    GameObject* level = runLevel_.get() ? runLevel_.get() : world->currentLevelGroup.get();
-    if (NodeEventManager* events = EventsOf(level))
+    NodeEventManager* events = RunEvents(*world);
+    if (events)
         for (GameObject* go : events->EventObjects()) {
             const auto* event = go->GetComponent<EventScript>();
             if (!event || !event->HasCompleted()) continue;
@@ -119,7 +144,7 @@ void RunTracker::Poll() {
             completedObjects_.push_back(go);
             completed_.push_back(events->GetEventFlagString(go));
         }
-    last_ = Describe(*world, "running");
+    last_ = Describe(*world, events, "running");
 }
 
 }  // namespace vz::game

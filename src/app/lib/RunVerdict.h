@@ -13,6 +13,7 @@ class GameObject;
 
 namespace vz::game {
 
+class NodeEventManager;
 class WorldBehaviourScript;
 
 // What a run of a level came to: the record the headless runner prints and writes.
@@ -57,8 +58,17 @@ public:
     // The world controller's state now: won once judged, failed after a failure, else `undecided`;
     // events as seen on the level the run was started on.
     RunVerdict Describe(const WorldBehaviourScript& world, const std::string& undecided) const;
+    // The active world controller, as FindObjectOfType finds it; kept between frames while it lives.
+    WorldBehaviourScript* World();
 
 private:
+    RunVerdict Describe(const WorldBehaviourScript& world, NodeEventManager* events, const std::string& undecided) const;
+    // The event manager of the run's level, looked up again only when that level changes.
+    NodeEventManager* RunEvents(const WorldBehaviourScript& world);
+
+    Handle<WorldBehaviourScript> world_;
+    Handle<GameObject> eventsLevel_;
+    Handle<NodeEventManager> events_;
     int32_t runsSeen_ = 0;
     std::vector<std::string> completed_;
     std::vector<const void*> completedObjects_;
