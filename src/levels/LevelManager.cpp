@@ -67,7 +67,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_011", D, Sc, "Drawbridge", "$8,500 - City Car"},
     {"203EyeEye", D, Js, "Eye Eye", kTbd},
     {"Exp_002", D, Sc, "Double Overpass Drawbridge", ""},
-    {"Easy_009", D, Sc, "Slanted Drawbridge", ""},
+    {"Easy_009", D, Sc, "Slanted Drawbridge", "$8,500 - City Car"},
     {"206HillsAndVales", D, Js, "Hills & Valleys", kTbd},
     {"Medium_006", D, Sc, "Suspension Bridge", "$24,000 - Surfer Van"},
     {"Level_033", D, Sc, "Split", "$15,500 - City Car"},
