@@ -1002,6 +1002,8 @@ private:
 
     // Run control and swap state (WorldBehaviourScriptRun.cpp, WorldBehaviourScriptSwap.cpp).
     Routine ResetEventQueueRoutine();
+    // The joints of the standing bridge start afresh (WorldBehaviourScriptDemo.cpp).
+    void RebuildBridgeJoints();
     Routine SlideLevelRoutine(std::vector<Handle<GameObject>> parts, Vector3 from, Vector3 to, float duration, bool out);
     Routine SecondLevelTransitionMessage();
     void FinishSlideOut();

@@ -322,6 +322,7 @@ Routine WorldBehaviourScript::StopRecordingAfterWin() {
 
 Routine WorldBehaviourScript::ResetEventQueueRoutine() {
     co_await Wait::EndOfFrame();
+    RebuildBridgeJoints();
     NodeEventManager* events = RunEvents(currentLevelGroup.get());
     if (events) {
         events->Reset();

@@ -66,6 +66,24 @@ TEST_P(StoredSolutionRun, TheRunnerWinsTheLevelWithItsStoredSolution) {
     }
 }
 
+// The main menu's demonstration starts its car over and over on the same bridge: five minutes of it
+// (some two dozen crossings) leave the bridge standing, with the margin of a single crossing.
+TEST(MainMenuDemonstration, TheBridgeStandsThroughFiveMinutesOfCrossings) {
+    testing::TempDir data;
+    const fs::path solution = fs::path(VZ_SOURCE_DIR) / "data" / "Solutions" / "Intro_001_solution.txt";
+    const fs::path verdictFile = data.path() / "verdict.json";
+    RunApp({"--headless", "--data-dir", (data.path() / "home").string(), "--level", "Intro_001", "--bridge",
+            solution.string(), "--run-seconds", "300", "--verdict", verdictFile.string()});
+    AppPaths::SetDataRoot({});
+    const auto text = FileSystem::ReadFile(verdictFile, 1 << 20);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json verdict = nlohmann::json::parse(*text);
+    EXPECT_EQ(verdict["result"], "timeout") << "never judged";
+    EXPECT_GE(verdict["seconds"].get<double>(), 299.0);
+    EXPECT_TRUE(verdict["piecesBroken"].empty()) << verdict.dump();
+    EXPECT_LE(verdict["highestStressPercent"].get<double>(), 90.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, StoredSolutionRun, ::testing::ValuesIn(ShippedSolutions()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

@@ -50,6 +50,9 @@ public:
 
     // A live constraint exists (false before the first step and after either body went away).
     bool isActive() const;
+    // Builds the constraint again before the next step, from where the bodies are then: the
+    // impulses it carried from step to step are forgotten.
+    void Rebuild() { Invalidate(); }
 
     void Awake() override;
     void OnEnable() override;
