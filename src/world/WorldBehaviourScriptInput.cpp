@@ -43,7 +43,6 @@ using Brush = WorldBehaviourScript::BrushType;
 using Rule = BridgeFeedback::TutorialRule;
 using Action = SettingsManager::KeyMapAction;
 
-constexpr std::string_view kAudienceLevel = "kelvatwitch";
 constexpr float kErrorBoxSeconds = 2.0f;
 constexpr float kHydraulicPickTolerance = 0.25f;
 constexpr float kHandleProbeRadius = 0.01f;
@@ -97,7 +96,7 @@ GameObject* ProbeLayer(Vector2 at, std::string_view layer) {
 
 bool WorldBehaviourScript::IsAudienceLevel() {
     const LevelManager::Level* level = LevelManager::Instance()->CurrentActiveLevel();
-    return level && level->levelName == kAudienceLevel;
+    return level && level->levelName == LevelManager::kAudienceLevel;
 }
 
 bool WorldBehaviourScript::CanDraw() const {

@@ -43,7 +43,6 @@ namespace {
 using Category = LevelManager::LevelCategory;
 using FileType = LevelManager::FileType;
 
-constexpr std::string_view kAudienceLevel = "kelvatwitch";
 constexpr float kFramingCameraZ = -30.0f;
 constexpr float kFramingLift = 0.15625f;
 
@@ -63,7 +62,7 @@ bool CurrentIs(Category category) {
 
 bool CurrentIsAudienceLevel() {
     const LevelManager::Level* level = CurrentLevel();
-    return level && level->levelName == kAudienceLevel;
+    return level && level->levelName == LevelManager::kAudienceLevel;
 }
 
 // The scene's HUD, when it has one; the world goes on without.

@@ -47,7 +47,6 @@ using Type = BaseGamePiece::ObjectType;
 constexpr const char* kStartRoutine = "StartSimulationWithDelay";
 constexpr const char* kStopRecordingRoutine = "StopRecordingAfterWin";
 constexpr const char* kResetEventQueueRoutine = "ResetEventQueueRoutine";
-constexpr std::string_view kAudienceLevel = "kelvatwitch";
 // Dust only while the debris list is short: the first three breaks of a run (two halves and one
 // burst each).
 constexpr size_t kMaxBrokenForBurst = 9;
@@ -91,7 +90,7 @@ bool WorldBehaviourScript::CanStartSimulation() const {
         tutorial && tutorial->IsTutorialActive() && tutorial->disableSimulation)
         return false;
     const LevelManager::Level* level = CurrentLevel();
-    if (level && level->levelName == kAudienceLevel) return false;
+    if (level && level->levelName == LevelManager::kAudienceLevel) return false;
     if (preloading) return false;
     // The sandbox's level creator has no rule of its own yet: a run there waits for the camera too.
     return !cameraAnimating;

@@ -32,7 +32,6 @@ using Category = LevelManager::LevelCategory;
 using FileType = LevelManager::FileType;
 using Records = std::vector<WorldBehaviourScript::ObjectSaveParameters>;
 
-constexpr std::string_view kAudienceLevel = "kelvatwitch";
 constexpr const char* kEmptySaveError = "No parameters found when attempting save! WTF?";
 
 const LevelManager::Level* CurrentLevel() { return LevelManager::Instance()->CurrentActiveLevel(); }
@@ -316,7 +315,7 @@ Routine WorldBehaviourScript::LoadReplaySolutionAtEndOfFrame() {
 void WorldBehaviourScript::LoadFromAutosaveSlot(bool fromTransition) {
     const LevelManager::Level* level = CurrentLevel();
     if (!level || TutorialActive() || IsIntroLevel() || creatorModeActive || CurrentIsOneOf({Category::Sandbox}) ||
-        level->levelName == kAudienceLevel || CurrentIsWorkshopItem() || !SettingsManager::Instance()->autoload)
+        level->levelName == LevelManager::kAudienceLevel || CurrentIsWorkshopItem() || !SettingsManager::Instance()->autoload)
         return;
     StartCoroutine("LoadFromAutosaveSlot", LoadFromAutosaveSlotAtEndOfFrame(fromTransition));
 }
