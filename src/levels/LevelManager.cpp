@@ -82,7 +82,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"LoopBack4", S, Js, "Loop Back", "$16,500 - Station Wagon"},
     {"JumpTripleSplit", S, Js, "Triple Split", ""},
     {"303Looper", S, Js, "Looper", kTbd},
-    {"BridgeJump", S, Js, "Hydraulic Jump", ""},
+    {"BridgeJump", S, Js, "Hydraulic Jump", "$7,000 - City Car"},
     {"SteelDtSlope", S, Js, "Dump Slope", ""},
     {"306UpAndAway", S, Js, "Up & Away", kTbd},
     {"BackwardsAlt", S, Js, "Swing Back", "$15,000 - Station Wagon"},
