@@ -25,16 +25,22 @@ Vector3 WrapEuler(Vector3 e) { return {WrapDegrees(e.x), WrapDegrees(e.y), WrapD
 }  // namespace
 
 void Transform::MarkDirty() {
-    ++version_;
-    inverseDirty_ = true;
-    rotationDirty_ = true;
-    if (worldDirty_) {
-        // Children of a dirty node are dirty already, unless a child's version must still move.
-        for (auto& c : children_) c->transform_.MarkDirty();
-        return;
-    }
-    worldDirty_ = true;
-    for (auto& c : children_) c->transform_.MarkDirty();
+    stamp_ = ++changes_;
+    MarkKeptValuesStale();
+}
+
+void Transform::MarkKeptValuesStale() {
+    // A value is only worked out once those of every parent are: below a node whose kept values
+    // are all stale, every node's are stale already.
+    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;
+    worldDirty_ = inverseDirty_ = rotationDirty_ = true;
+    for (auto& c : children_) c->transform_.MarkKeptValuesStale();
+}
+
+uint64_t Transform::version() const {
+    uint64_t v = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->stamp_);
+    return v;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -67,7 +73,10 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
+    if (!parent_) {
+        rotationDirty_ = false;
+        return localRotation_;
+    }
     if (rotationDirty_) {
         worldRotation_ = parent_->rotation() * localRotation_;
         rotationDirty_ = false;

@@ -76,13 +76,14 @@ public:
     void DetachChildren();
 
     // Changes every time the pose of this transform or of a parent is set by code.
-    uint64_t version() const { return version_; }
+    uint64_t version() const;
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class ObjectRuntime;
     void MarkDirty();
+    void MarkKeptValuesStale();
     std::unique_ptr<GameObject> TakeChild(GameObject* child);
     static void SetParentPreservingLocal(GameObject* child, Transform* newParent);
 
@@ -103,7 +104,10 @@ private:
     mutable bool inverseDirty_ = true;
     mutable Quaternion worldRotation_;
     mutable bool rotationDirty_ = true;
-    uint64_t version_ = 0;
+    // The count of pose changes anywhere when this one last changed: the newest stamp on the way
+    // to the root is the version, so a change need not visit every transform below it.
+    uint64_t stamp_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace vz

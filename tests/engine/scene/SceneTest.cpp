@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -179,6 +181,44 @@ TEST(Transform, KeptWorldValuesFollowChangesAboveThem) {
     t->SetParent(other->transform(), true);
     EXPECT_NEAR(t->localEulerAngles().z, 190.0f, 1e-3f);
     expectPose({7, 1, 0}, 60, "new parent");
+    MainLoop::ResetEngine();
+}
+
+// Changes far above reach every transform below, read or not between them: its version moves and
+// its pose follows, also after two changes with no read between and after reading a parent only.
+TEST(Transform, ChangesAboveReachEveryTransformBelow) {
+    MainLoop::ResetEngine();
+    auto* top = GameObject::Create("top");
+    auto* mid = GameObject::Create("mid", top->transform());
+    auto* leaf = GameObject::Create("leaf", mid->transform());
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    std::vector<uint64_t> versions{leaf->transform()->version()};
+    auto changed = [&] {
+        const uint64_t v = leaf->transform()->version();
+        const bool moved = v != versions.back();
+        versions.push_back(v);
+        return moved;
+    };
+    EXPECT_NEAR(leaf->transform()->position().x, 1.0f, 1e-5f);
+    top->transform()->SetPosition({10, 0, 0});
+    EXPECT_TRUE(changed());
+    top->transform()->SetPosition({20, 0, 0});
+    EXPECT_TRUE(changed());
+    EXPECT_NEAR(leaf->transform()->position().x, 21.0f, 1e-5f);
+    EXPECT_NEAR(mid->transform()->position().x, 20.0f, 1e-5f);
+    top->transform()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(changed());
+    EXPECT_NEAR(mid->transform()->eulerAngles().z, 90.0f, 1e-3f);  // the parent alone is read
+    top->transform()->SetPosition({0, 0, 0});
+    EXPECT_TRUE(changed());
+    EXPECT_NEAR(leaf->transform()->position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(leaf->transform()->eulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_FALSE(changed()) << "reading changes nothing";
+    auto* other = GameObject::Create("other");
+    leaf->transform()->SetParent(other->transform(), true);
+    EXPECT_TRUE(changed());
+    mid->transform()->SetPosition({5, 5, 0});
+    EXPECT_FALSE(changed()) << "the old parent is no longer above it";
     MainLoop::ResetEngine();
 }
 
