@@ -80,7 +80,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"215OffAndOn", D, Js, "Off & On", kTbd},
 
     {"LoopBack4", S, Js, "Loop Back", "$16,500 - Station Wagon"},
-    {"JumpTripleSplit", S, Js, "Triple Split", ""},
+    {"JumpTripleSplit", S, Js, "Triple Split", "$3,500 - City Car"},
     {"303Looper", S, Js, "Looper", kTbd},
     {"BridgeJump", S, Js, "Hydraulic Jump", "$7,000 - City Car"},
     {"SteelDtSlope", S, Js, "Dump Slope", ""},
