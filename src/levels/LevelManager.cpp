@@ -88,7 +88,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"BackwardsAlt", S, Js, "Swing Back", "$15,000 - Station Wagon"},
     {"CliffBalloonFixed", S, Js, "Swing Jumps", "$5,000 - City Car"},
     {"309Routing", S, Js, "Routing", kTbd},
-    {"Under", S, Js, "Under Bridge", ""},
+    {"Under", S, Js, "Under Bridge", "$14,500 - City Car"},
     {"Tall4SymmetricV2", S, Js, "Tall Bridge", "$22,000 - Surfer Van"},
     {"45DegreesV2", S, Js, "Dump Down, Dump Up", ""},
     {"2DeckerBoat", S, Js, "Elevation", "$25,000 - City Car"},
