@@ -53,6 +53,17 @@ ui::Text* Label(RectTransform* parent, const std::string& text, const char* name
     return t;
 }
 
+ui::Text* TextOn(const Handle<GameObject>& holder, int size, ui::TextAnchor align) {
+    GameObject* go = holder.get();
+    auto* t = go->GetComponent<ui::Text>();
+    if (!t) t = go->AddComponent<ui::Text>();
+    t->SetFontSize(size);
+    t->SetColor(Color::white());
+    t->SetRaycastTarget(false);
+    t->SetAlignment(align);
+    return t;
+}
+
 GameObject* Panel(RectTransform* parent, const char* name, const std::string& title, float w, float h) {
     ui::Image* panel = ui::DefaultControls::CreatePanel(parent, name);
     panel->SetColor(kPanelColor);

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace vz {
 class GameObject;
@@ -38,6 +39,9 @@ GameObject* Group(ui::RectTransform* parent, const char* name);
 GameObject* Button(ui::RectTransform* parent, const char* name, const char* term, float x, float y, float w,
                    bool icons = false, float h = 40.0f);
 ui::Text* Label(ui::RectTransform* parent, const std::string& text, const char* name, int size = 16);
+// A label's text on an object the HUD builder made as a plain place holder (its own text when it
+// already has one).
+ui::Text* TextOn(const Handle<GameObject>& holder, int size, ui::TextAnchor align = ui::TextAnchor::MiddleCenter);
 // A hidden, centred panel with its title (none when empty): the place later content goes.
 GameObject* Panel(ui::RectTransform* parent, const char* name, const std::string& title, float w = 520.0f,
                   float h = 300.0f);

@@ -19,6 +19,7 @@
 #include "ui/ScriptLocalization.h"
 #include "ui/hud/ConfirmQuitPanel.h"
 #include "ui/hud/DesktopUIManager.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/hud/InfoPanelUI.h"
 #include "ui/hud/LevelCompleteStarsPanel.h"
 #include "ui/hud/LevelDescriptionPanel.h"
@@ -35,6 +36,7 @@ namespace {
 
 using ui::RectTransform;
 using Hud = DesktopUIManager;
+using hud::TextOn;
 
 const Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const Color kCaption{0.72f, 0.76f, 0.82f, 1.0f};
@@ -59,18 +61,6 @@ void AtCentre(RectTransform* rt, float x, float y, float w, float h) {
 ui::Text* Label(RectTransform* parent, const std::string& text, const char* name, int size,
                 ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
     ui::Text* t = ui::DefaultControls::CreateText(parent, text, name);
-    t->SetFontSize(size);
-    t->SetColor(Color::white());
-    t->SetRaycastTarget(false);
-    t->SetAlignment(align);
-    return t;
-}
-
-// A text on an existing object of the HUD (one the HUD builder made as a plain place holder).
-ui::Text* TextOn(const Handle<GameObject>& h, int size, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-    GameObject* go = h.get();
-    auto* t = go->GetComponent<ui::Text>();
-    if (!t) t = go->AddComponent<ui::Text>();
     t->SetFontSize(size);
     t->SetColor(Color::white());
     t->SetRaycastTarget(false);

@@ -24,13 +24,7 @@ RectTransform* Rect(const Handle<GameObject>& h) { return RectTransform::Of(h.ge
 
 // A text on a place holder the HUD builder made, placed by its centre from the panel's centre.
 ui::Text* TextOn(const Handle<GameObject>& h, float x, float y, float w, float ht, int size) {
-    GameObject* go = h.get();
-    auto* t = go->GetComponent<ui::Text>();
-    if (!t) t = go->AddComponent<ui::Text>();
-    t->SetFontSize(size);
-    t->SetColor(Color::white());
-    t->SetRaycastTarget(false);
-    t->SetAlignment(ui::TextAnchor::MiddleCenter);
+    ui::Text* t = hud::TextOn(h, size);
     Rect(h)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {w, ht});
     return t;
 }
