@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/FlatShapes.h"
+#include "core/StaticStrings.h"
 #include "engine/Log.h"
+#include "engine/bus/Messenger.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Mesh.h"
@@ -19,8 +21,53 @@
 namespace vz::game {
 
 void SandboxCustomShape::Start() {
-    if (auto* body = GetComponent<Rigidbody2D>())
-        body->SetBodyType(isDynamic ? RigidbodyType2D::Dynamic : RigidbodyType2D::Static);
+    // Nothing moves while the player builds: a falling shape waits for the run.
+    Hold();
+    Messenger::AddListener(StaticStrings::Start, this, &SandboxCustomShape::StartSimulation);
+    Messenger::AddListener(StaticStrings::Stop, this, &SandboxCustomShape::StopSimulation);
+}
+
+void SandboxCustomShape::OnDestroy() {
+    if (Messenger::HasEvent(StaticStrings::Start))
+        Messenger::RemoveListener(StaticStrings::Start, this, &SandboxCustomShape::StartSimulation);
+    if (Messenger::HasEvent(StaticStrings::Stop))
+        Messenger::RemoveListener(StaticStrings::Stop, this, &SandboxCustomShape::StopSimulation);
+}
+
+void SandboxCustomShape::Hold() {
+    if (auto* body = GetComponent<Rigidbody2D>()) {
+        body->SetBodyType(RigidbodyType2D::Static);
+        body->SetBodyType(RigidbodyType2D::Kinematic);
+    }
+}
+
+void SandboxCustomShape::StartSimulation() {
+    auto* body = GetComponent<Rigidbody2D>();
+    if (!body) return;
+    if (!running_) {
+        runStartPosition_ = body->position();
+        runStartRotation_ = body->rotation();
+        running_ = true;
+    }
+    if (isDynamic) {
+        body->SetBodyType(RigidbodyType2D::Dynamic);
+        body->WakeUp();
+    } else {
+        Hold();
+    }
+}
+
+void SandboxCustomShape::StopSimulation() {
+    auto* body = GetComponent<Rigidbody2D>();
+    if (!body) return;
+    Hold();
+    if (running_) {
+        body->SetPosition(runStartPosition_);
+        body->SetRotation(runStartRotation_);
+        running_ = false;
+    }
+    body->SetVelocity({0.0f, 0.0f});
+    body->SetAngularVelocity(0.0f);
 }
 
 void SandboxCustomShape::SetShapeMass(float mass) {

@@ -27,6 +27,12 @@ public:
     Handle<GameObject> meshObject;
 
     void Start() override;
+    void OnDestroy() override;
+
+    // A run begins: a falling shape starts to fall, a fixed one stays where it is.
+    void StartSimulation();
+    // The run ends: the shape is back where it stood when the run began, at rest.
+    void StopSimulation();
 
     // The rigid body's mass; a mass that is not a positive number is ignored.
     void SetShapeMass(float mass);
@@ -38,6 +44,13 @@ public:
     void SetColor(Color color);
     // Stores the flag; editing itself is the creator screen's.
     void SetEditable(bool value) { editable = value; }
+
+private:
+    void Hold();
+
+    Vector2 runStartPosition_;
+    float runStartRotation_ = 0.0f;
+    bool running_ = false;
 };
 
 }  // namespace vz::game

@@ -44,6 +44,13 @@ Json SmallWorld() {
                      "pieces": [["road", 0, 2], ["road", 2, 3], ["road", 3, 4], ["road", 4, 1], ["wood", 0, 5]]}}]})");
 }
 
+// The small world with a tall block on the far bank, leaning over the gap, that falls in a run.
+Json WithATower(Json world) {
+    world["levels"][0]["customShapes"] = Json::parse(
+        R"([{"pos": [9, 0], "points": [[0, 0], [0.5, 0], [1.5, 4], [1, 4]], "isDynamic": true, "mass": 30}])");
+    return world;
+}
+
 class LevelTool : public vz::testing::EngineTest {};
 
 const LevelDescription* FindShippedLevel(std::vector<WorldDescription>& worlds, const std::string& name) {
@@ -358,9 +365,25 @@ TEST_F(LevelTool, BadDescriptionsAreRefusedNamingTheLevelAndTheKey) {
         {"no solution", [](Json& l) { l.erase("solution"); }, "solution"},
         {"split of an anchor the level does not have", [](Json& l) { l["solution"]["split"] = Json::array({2}); },
          "solution.split"},
+        {"custom shapes not a list", [](Json& l) { l["customShapes"] = Json::object(); }, "customShapes"},
+        {"custom shape of two points",
+         [](Json& l) { l["customShapes"][0]["points"] = Json::parse("[[0, 0], [1, 1]]"); }, "customShapes[0].points"},
+        {"custom shape of a line", [](Json& l) { l["customShapes"][0]["points"] = Json::parse("[[0, 0], [1, 1], [2, 2]]"); },
+         "customShapes[0].points"},
+        {"custom shape point not finite", [](Json& l) { l["customShapes"][0]["points"][1] = Json::array({"a", 0}); },
+         "customShapes[0].points[1]"},
+        {"falling shape without a mass", [](Json& l) { l["customShapes"][0].erase("mass"); }, "customShapes[0].mass"},
+        {"falling shape too heavy", [](Json& l) { l["customShapes"][0]["mass"] = 5000; }, "customShapes[0].mass"},
+        {"custom shape flattened", [](Json& l) { l["customShapes"][0]["size"] = Json::array({1, 0}); },
+         "customShapes[0].size"},
+        {"custom shape without a place", [](Json& l) { l["customShapes"][0].erase("pos"); }, "customShapes[0].pos"},
+        {"custom shape falling as a text", [](Json& l) { l["customShapes"][0]["isDynamic"] = "yes"; },
+         "customShapes[0].isDynamic"},
+        {"custom shape with a key the file has not", [](Json& l) { l["customShapes"][0]["rotation"] = 30; },
+         "customShapes[0].rotation"},
     };
     for (const Case& c : cases) {
-        Json world = SmallWorld();
+        Json world = WithATower(SmallWorld());
         c.spoil(world["levels"][0]);
         std::string error;
         EXPECT_FALSE(LevelDescriptionReader::Read(world.dump(), error)) << c.what;
@@ -368,7 +391,28 @@ TEST_F(LevelTool, BadDescriptionsAreRefusedNamingTheLevelAndTheKey) {
         EXPECT_NE(error.find(level + ": " + c.key), std::string::npos) << c.what << ": " << error;
     }
     std::string error;
-    EXPECT_TRUE(LevelDescriptionReader::Read(SmallWorld().dump(), error)) << error;
+    EXPECT_TRUE(LevelDescriptionReader::Read(WithATower(SmallWorld()).dump(), error)) << error;
+}
+
+TEST_F(LevelTool, CustomShapesGoIntoTheLevelFileAsDescribedWithTheFilesDefaults) {
+    Json world = WithATower(SmallWorld());
+    world["levels"][0]["customShapes"].push_back(
+        Json::parse(R"({"pos": [4, -2], "size": [2, 0.5], "points": [[0, 0], [1, 0], [0, 1]], "collideWithRoad": false})"));
+    std::string error;
+    std::optional<WorldDescription> read = LevelDescriptionReader::Read(world.dump(), error);
+    ASSERT_TRUE(read) << error;
+    const std::vector<LevelConfig::CustomShape>& shapes = read->levels[0].config.customShapes;
+    ASSERT_EQ(shapes.size(), 2u);
+    const LevelConfig::CustomShape tower{{9.0f, 0.0f}, {1.0f, 1.0f}, true, 30.0f,
+                                         std::vector<Vector2>{{0, 0}, {0.5f, 0}, {1.5f, 4}, {1, 4}}, true};
+    const LevelConfig::CustomShape slab{{4.0f, -2.0f}, {2.0f, 0.5f}, false, 0.0f,
+                                        std::vector<Vector2>{{0, 0}, {1, 0}, {0, 1}}, false};
+    EXPECT_EQ(shapes[0], tower);
+    EXPECT_EQ(shapes[1], slab);
+    // And the level file the generator writes carries them back.
+    std::optional<LevelConfig> back = LevelConfig::LoadLevelConfigFromJSON(read->levels[0].config.GETJsonRepresentation());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->customShapes, shapes);
 }
 
 TEST_F(LevelTool, ARefusedWorldWritesNothing) {

@@ -259,7 +259,9 @@ TEST_F(LevelLoaderTest, CustomShapesTakeTheirOutlineMassLayerAndThemeColour) {
     EXPECT_EQ(shapes[0]->transform()->position(), (Vector3{3.0f, 4.0f, 0.0f}));
     EXPECT_EQ(shapes[0]->transform()->localScale(), (Vector3{2.0f, 2.0f, 1.0f}));
     EXPECT_EQ(shapes[0]->GetComponent<PolygonCollider2D>()->GetPath(0), triangle);
-    EXPECT_EQ(shapes[0]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+    // It waits for the run to fall.
+    EXPECT_EQ(shapes[0]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_TRUE(falling->isDynamic);
     EXPECT_NEAR(shapes[0]->GetComponent<Rigidbody2D>()->mass(), 12.5f, 1e-4f);
     EXPECT_EQ(shapes[0]->layer(), LayerMask::NameToLayer("Road"));
     Material* material = falling->meshObject->GetComponent<MeshRenderer>()->material();
@@ -268,7 +270,8 @@ TEST_F(LevelLoaderTest, CustomShapesTakeTheirOutlineMassLayerAndThemeColour) {
     // An outline of two points keeps the template's square, and a negative mass is ignored.
     EXPECT_TRUE(cap.Contains(LogLevel::Warning, "Custom shape outline of 2 points"));
     EXPECT_EQ(shapes[1]->GetComponent<PolygonCollider2D>()->GetPath(0).size(), 4u);
-    EXPECT_EQ(shapes[1]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Static);
+    EXPECT_EQ(shapes[1]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_FALSE(shapes[1]->GetComponent<SandboxCustomShape>()->isDynamic);
     EXPECT_EQ(shapes[1]->layer(), LayerMask::NameToLayer("Vehicles_1"));
 }
 

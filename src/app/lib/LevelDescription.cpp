@@ -74,6 +74,49 @@ Json Element(const Json& in, const std::string& key, const char* typeKey, std::o
     return out;
 }
 
+// A custom shape of the level file: an outline (3 to 512 points, relative to its position, scaled
+// by its size), fixed or falling when the run starts, meeting the vehicles' layer or the road's.
+Json CustomShape(const Json& in, const std::string& key) {
+    if (!in.is_object()) throw Refused{key + ": expected an object"};
+    for (const auto& [name, value] : in.items())
+        if (!IndexOf(std::array<const char*, 6>{"pos", "size", "isDynamic", "mass", "points", "collideWithRoad"}, name))
+            throw Refused{key + "." + name + ": unknown key"};
+    auto flag = [&](const char* name, bool fallback) {
+        if (!in.contains(name)) return fallback;
+        if (!in[name].is_boolean()) throw Refused{key + "." + name + ": expected true or false"};
+        return in[name].get<bool>();
+    };
+    const Vector2 pos = ReadPoint(in.value("pos", Json()), key + ".pos");
+    const Vector2 size = in.contains("size") ? ReadPoint(in["size"], key + ".size") : Vector2{1.0f, 1.0f};
+    if (!(size.x > 0.0f) || !(size.y > 0.0f)) throw Refused{key + ".size: above 0 both ways"};
+    const bool dynamic = flag("isDynamic", false);
+    float mass = 0.0f;
+    if (in.contains("mass")) {
+        if (!in["mass"].is_number()) throw Refused{key + ".mass: expected a number"};
+        mass = in["mass"].get<float>();
+    }
+    // The level creator offers masses of 1 to 1000; a falling shape needs one.
+    if ((dynamic || mass != 0.0f) && !(mass >= 1.0f && mass <= 1000.0f))
+        throw Refused{key + ".mass: a falling shape weighs 1 to 1000"};
+    const Json& points = in.value("points", Json());
+    if (!points.is_array() || points.size() < 3 || points.size() > 512)
+        throw Refused{key + ".points: an outline of 3 to 512 points"};
+    Json outline = Json::array();
+    std::vector<Vector2> corners;
+    for (size_t i = 0; i < points.size(); ++i) {
+        corners.push_back(ReadPoint(points[i], key + ".points[" + std::to_string(i) + "]"));
+        outline.push_back(Vector(corners.back()));
+    }
+    float area = 0.0f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (!(std::fabs(area) > 1e-4f)) throw Refused{key + ".points: an outline around some area"};
+    return Json{{"pos", Vector(pos)},         {"size", Vector(size)}, {"isDynamic", dynamic},
+                {"mass", mass},               {"points", outline},    {"collideWithRoad", flag("collideWithRoad", true)}};
+}
+
 std::optional<int> VehicleIndex(std::string_view n) { return IndexOf(kVehicleNames, n); }
 std::optional<int> ShipIndex(std::string_view n) { return IndexOf(kShipNames, n); }
 std::optional<int> SceneryIndex(std::string_view n) { return IndexOf(kSceneryNames, n); }
@@ -177,6 +220,12 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
     file["targetFlags"] = List(level, "targetFlags");
     file["checkpoints"] = List(level, "checkpoints");
     file["customShapes"] = Json::array();
+    if (level.contains("customShapes")) {
+        if (!level["customShapes"].is_array()) throw Refused{"customShapes: expected a list"};
+        for (size_t i = 0; i < level["customShapes"].size(); ++i)
+            file["customShapes"].push_back(
+                CustomShape(level["customShapes"][i], "customShapes[" + std::to_string(i) + "]"));
+    }
     file["saveFiles"] = Json::array();
     if (level.contains("nodeSystem")) file["nodeSystem"] = level["nodeSystem"];
 
