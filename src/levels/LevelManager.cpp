@@ -66,7 +66,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Easy_006", D, Sc, "Wooden High Bridge", "$10,000 - City Car"},
     {"Easy_011", D, Sc, "Drawbridge", "$8,500 - City Car"},
     {"203EyeEye", D, Js, "Eye Eye", kTbd},
-    {"Exp_002", D, Sc, "Double Overpass Drawbridge", ""},
+    {"Exp_002", D, Sc, "Double Overpass Drawbridge", "$9,000 - City Car"},
     {"Easy_009", D, Sc, "Slanted Drawbridge", "$8,500 - City Car"},
     {"206HillsAndVales", D, Js, "Hills & Valleys", kTbd},
     {"Medium_006", D, Sc, "Suspension Bridge", "$24,000 - Surfer Van"},
