@@ -192,6 +192,42 @@ TEST_F(LevelTool, SolvingAPlainSpanFindsAWinningBridgeNoDearerThanTheAuthorsPlan
               LevelGenerator::SolutionText(LevelGenerator::MakeSolutionRecords(config, plan.solution)));
 }
 
+// An author's stress limit holds the solve's bridge to it (Easy_003's cheapest at 90 % runs near 90 %),
+// and with --write the plan goes into the level's description, the rest of the file byte for byte as it
+// was, so that generate from the description rebuilds what the solve wrote.
+TEST_F(LevelTool, ASolveWithAStressLimitWritesItsPlanIntoTheDescription) {
+    NoDisplay noDisplay;
+    vz::testing::TempDir work;
+    const fs::path shipped = fs::path(VZ_SOURCE_DIR) / "tools" / "levels" / "alpine.json";
+    Json world = Json::parse(FileSystem::ReadFile(shipped, 1u << 22).value_or("{}"));
+    Json levels = Json::array();
+    for (const Json& l : world["levels"])
+        if (l["name"] == "Easy_001" || l["name"] == "Easy_003") levels.push_back(l);
+    ASSERT_EQ(levels.size(), 2u);
+    world["levels"] = levels;
+    const fs::path description = work.path() / "alpine.json";
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(description, world.dump(1) + "\n"));
+
+    const fs::path out = work.path() / "out";
+    std::string output;
+    ASSERT_EQ(RunToolCapturing({"solve", "Easy_003", "--out", out.string(), "--stress", "85", "--write", description.string()},
+                               work.path() / "output.txt", output),
+              0)
+        << output;
+    const auto verdict = RunVerdict::FromJson(LineAfter(output, "verdict"));
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(LevelSolver::Keeps(*verdict, 85.0));
+    EXPECT_LE(verdict->highestStressPercent, 85.0);
+
+    Json expected = world;
+    expected["levels"][1]["solution"] = Json::parse(LineAfter(output, "solution"));
+    EXPECT_EQ(FileSystem::ReadFile(description, 1u << 22), expected.dump(1) + "\n");
+    const fs::path again = work.path() / "again";
+    ASSERT_EQ(RunTool({"generate", "--out", again.string(), description.string()}), 0);
+    for (const char* rel : {"levels/Easy_003.json", "Solutions/Easy_003_solution.txt"})
+        EXPECT_EQ(FileSystem::ReadFile(again / rel, 1u << 22), FileSystem::ReadFile(out / rel, 1u << 22)) << rel;
+}
+
 // The solver's candidates stay within what the level offers and build plain structures: no anchor
 // splits, each piece within its material's length, steel only where the level offers it, and a truss
 // under the deck bears on the banks' low anchors.
@@ -290,8 +326,9 @@ TEST_F(LevelTool, ThePrintedPlanReadsBackAsTheSamePlan) {
     }
 }
 
-// Nothing is written for a solve refused (no level, an unknown level, a description refused) or one
-// that finds no winning bridge; a level already there keeps its files.
+// Nothing is written for a solve refused (no level, an unknown level, a description refused, a stress
+// limit out of range) or one that finds no winning bridge; a level already there keeps its files and
+// its description.
 TEST_F(LevelTool, ASolveRefusedOrUnwonWritesNothing) {
     NoDisplay noDisplay;
     vz::testing::TempDir work;
@@ -322,6 +359,10 @@ TEST_F(LevelTool, ASolveRefusedOrUnwonWritesNothing) {
         {"a level no description has", {"solve", "NoSuchLevel"}, 1},
         {"a description refused", {"solve", "Easy_002", spoiltFile.string()}, 1},
         {"no bridge found wins", {"solve", "Easy_002", weakFile.string()}, 1},
+        {"no bridge found wins, asked to write the description", {"solve", "Easy_002", "--write", weakFile.string()}, 1},
+        {"a stress limit above the shipped rule's", {"solve", "Easy_002", "--stress", "95"}, 2},
+        {"a stress limit that is no number", {"solve", "Easy_002", "--stress", "85%"}, 2},
+        {"a stress limit of none", {"solve", "Easy_002", "--stress", "0"}, 2},
     };
     for (const Case& c : cases) {
         const fs::path out = work.path() / "out";
@@ -340,6 +381,7 @@ TEST_F(LevelTool, ASolveRefusedOrUnwonWritesNothing) {
         for (const char* rel : {"levels/Easy_002.json", "Solutions/Easy_002_solution.txt"})
             EXPECT_EQ(FileSystem::ReadFile(out / rel, 1u << 22), FileSystem::ReadFile(DataFolder() / rel, 1u << 22))
                 << c.what << ": " << rel;
+        EXPECT_EQ(FileSystem::ReadFile(weakFile, 1u << 22), weak.dump()) << c.what << ": the description";
     }
 }
 

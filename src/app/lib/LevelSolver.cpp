@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using Brush = WorldBehaviourScript::BrushType;
 
-constexpr double kMaxStress = 90.0;
 // A bridge that wins does so well within this; a losing one needs no longer to show it.
 constexpr double kRunSeconds = 90.0;
 // Deck pieces are as long as a road piece may be.
@@ -297,7 +296,7 @@ struct Move {
 // again until none does. Moves are tried in batches of the pool's size, dearest saving first, so the
 // first batch with a keeper holds the best one. A move that lost once is not tried again: each step
 // takes from the bridge, so what could not be spared before cannot be spared after.
-void Improve(BridgePlan& current, RunVerdict& verdict, Trials& trials, size_t batch,
+void Improve(BridgePlan& current, RunVerdict& verdict, Trials& trials, size_t batch, double maxStress,
              const std::function<std::vector<Move>(const BridgePlan&)>& movesOf, std::set<std::string>& lost) {
     for (;;) {
         std::vector<Move> moves;
@@ -312,7 +311,7 @@ void Improve(BridgePlan& current, RunVerdict& verdict, Trials& trials, size_t ba
             const std::vector<std::optional<RunVerdict>> verdicts = trials.Run(plans);
             for (size_t i = start; i < end; ++i) {
                 const std::optional<RunVerdict>& v = verdicts[i - start];
-                if (!v || !LevelSolver::Keeps(*v)) {
+                if (!v || !LevelSolver::Keeps(*v, maxStress)) {
                     lost.insert(moves[i].key);
                 } else if (!taken) {
                     current = moves[i].plan;
@@ -336,18 +335,18 @@ std::optional<Brush> CheaperKind(Brush brush) {
     return std::nullopt;
 }
 
-std::string How(const std::optional<RunVerdict>& v) {
+std::string How(const std::optional<RunVerdict>& v, double maxStress) {
     if (!v) return "no verdict";
     if (v->result != "won") return v->result;
     if (!v->piecesBroken.empty()) return "broke " + std::to_string(v->piecesBroken.size()) + " pieces";
-    if (v->highestStressPercent > kMaxStress) return "stress " + std::to_string(static_cast<int>(v->highestStressPercent)) + " %";
+    if (v->highestStressPercent > maxStress) return "stress " + std::to_string(static_cast<int>(v->highestStressPercent)) + " %";
     return "won";
 }
 
 }  // namespace
 
-bool LevelSolver::Keeps(const RunVerdict& v) {
-    return v.result == "won" && v.piecesBroken.empty() && v.highestStressPercent <= kMaxStress;
+bool LevelSolver::Keeps(const RunVerdict& v, double maxStress) {
+    return v.result == "won" && v.piecesBroken.empty() && v.highestStressPercent <= std::min(maxStress, kMaxStress);
 }
 
 std::vector<LevelSolver::Candidate> LevelSolver::Candidates(const LevelDescription& level) {
@@ -379,7 +378,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::Candidates(const LevelDescripti
     return out;
 }
 
-LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs::path& workFolder, const TrialPool& pool) {
+LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs::path& workFolder, const TrialPool& pool,
+                                        double maxStress) {
     Outcome outcome;
     std::error_code ignored;
     fs::create_directories(workFolder, ignored);
@@ -396,8 +396,8 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
     const std::vector<std::optional<RunVerdict>> verdicts = trials.Run(plans);
     std::optional<size_t> best;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        outcome.candidates.push_back({candidates[i].name, cost(candidates[i].plan), How(verdicts[i])});
-        if (verdicts[i] && Keeps(*verdicts[i]) && (!best || cost(candidates[i].plan) < cost(candidates[*best].plan)))
+        outcome.candidates.push_back({candidates[i].name, cost(candidates[i].plan), How(verdicts[i], maxStress)});
+        if (verdicts[i] && Keeps(*verdicts[i], maxStress) && (!best || cost(candidates[i].plan) < cost(candidates[*best].plan)))
             best = i;
     }
     if (!best) {
@@ -409,7 +409,7 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
     outcome.from = candidates[*best].name;
 
     std::set<std::string> lost;
-    Improve(current, verdict, trials, pool.Workers(),
+    Improve(current, verdict, trials, pool.Workers(), maxStress,
             [&](const BridgePlan& plan) {
                 std::vector<Move> moves;
                 const std::vector<Vector2> points = AllPoints(config, plan);
@@ -421,7 +421,7 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
                 return moves;
             },
             lost);
-    Improve(current, verdict, trials, pool.Workers(),
+    Improve(current, verdict, trials, pool.Workers(), maxStress,
             [&](const BridgePlan& plan) {
                 std::vector<Move> moves;
                 const std::vector<Vector2> points = AllPoints(config, plan);

@@ -15,10 +15,14 @@ namespace vz::game {
 // truss above or below, under an arch, hung on stays) and the author's plan, or for a mechanism's
 // lesson the author's plan alone; each run through the executable's level runner. The cheapest candidate that wins is pruned (the
 // piece whose removal keeps the win and saves most goes, again and again) and then cheapened (a
-// cheaper material where it keeps the win). A win here: won with nothing broken, stress within 90 %;
-// the budget does not count, since the level's budget is made from the bridge found.
+// cheaper material where it keeps the win). A win here: won with nothing broken, stress within 90 %
+// (or a lower limit an author asks for, to leave a wider margin); the budget does not count, since the
+// level's budget is made from the bridge found.
 class LevelSolver {
 public:
+    // The highest stress a shipped solution may reach.
+    static constexpr double kMaxStress = 90.0;
+
     struct Candidate {
         std::string name;  // "truss above, steel, 2.5 m"
         BridgePlan plan;
@@ -43,11 +47,13 @@ public:
     // The lesson's candidates that stay within the level's materials, counts and piece lengths; for
     // a lesson of mechanisms (draw bridges, lifts, checkpoints ...), the author's plan alone.
     static std::vector<Candidate> Candidates(const LevelDescription& level);
-    // Whether a run's verdict is a win the solver keeps.
-    static bool Keeps(const RunVerdict& verdict);
+    // Whether a run's verdict is a win the solver keeps: won, nothing broken, stress within maxStress
+    // (never above kMaxStress).
+    static bool Keeps(const RunVerdict& verdict, double maxStress = kMaxStress);
     // Candidates (the author's plan one of them), pruning and cheapening, with the runs on the pool's
     // workers and their files under workFolder.
-    static Outcome Solve(const LevelDescription& level, const std::filesystem::path& workFolder, const TrialPool& pool);
+    static Outcome Solve(const LevelDescription& level, const std::filesystem::path& workFolder, const TrialPool& pool,
+                         double maxStress = kMaxStress);
 
     // The plan as a description file writes it ({"anchors": [...], "split": [...], "pieces": [...]}),
     // on one line; levelAnchors is the count of the level's own anchors the numbering starts with.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include "app/lib/LevelGenerator.h"
@@ -108,10 +110,42 @@ int Check(const std::vector<fs::path>& files) {
     return failures == 0 ? 0 : 1;
 }
 
+// The plan pasted as the level's "solution" in its world's description, the rest of the file as it
+// was (its indent and closing new line kept), so that generate rebuilds what solve wrote.
+bool WriteSolutionIntoDescription(const fs::path& file, const std::string& name, const std::string& planJson,
+                                  std::string& error) {
+    using Json = nlohmann::ordered_json;
+    const std::optional<std::string> text = FileSystem::ReadFile(file, 4u << 20);
+    Json world = text ? Json::parse(*text, nullptr, false) : Json();
+    Json* entry = nullptr;
+    if (world.is_object() && world.contains("levels") && world["levels"].is_array())
+        for (Json& l : world["levels"])
+            if (l.is_object() && l.value("name", "") == name) entry = &l;
+    if (!entry) {
+        error = file.string() + ": " + name + ": no such level to write the solution into";
+        return false;
+    }
+    (*entry)["solution"] = Json::parse(planJson);
+    // The indent is the file's own: the second line's, its first key's.
+    int indent = 1;
+    const size_t lineEnd = text->find('\n');
+    const size_t first = lineEnd == std::string::npos ? lineEnd : text->find_first_not_of(' ', lineEnd + 1);
+    if (first != std::string::npos) indent = static_cast<int>(first - lineEnd - 1);
+    std::string written = world.dump(indent);
+    if (text->ends_with('\n')) written += '\n';
+    if (!FileSystem::WriteFileAtomic(file, written)) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
 // The level's cheapest bridge found written as generate writes a level: its solution, and its level
-// file with the budget that bridge's price gives. Nothing is written when the level is unknown, has
-// no level file to run, or no bridge found wins.
-int Solve(const std::string& name, const fs::path& out, const std::vector<fs::path>& files) {
+// file with the budget that bridge's price gives; with `writeDescription`, its plan also goes into the
+// level's description. Nothing is written when the level is unknown, has no level file to run, or no
+// bridge found wins.
+int Solve(const std::string& name, const fs::path& out, double maxStress, bool writeDescription,
+          const std::vector<fs::path>& files) {
     std::vector<WorldDescription> worlds;
     for (const fs::path& file : files) {
         std::optional<WorldDescription> world = ReadWorld(file);
@@ -119,9 +153,13 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
         worlds.push_back(std::move(*world));
     }
     const LevelDescription* level = nullptr;
-    for (const WorldDescription& world : worlds)
-        for (const LevelDescription& l : world.levels)
-            if (l.name == name) level = &l;
+    fs::path description;
+    for (size_t w = 0; w < worlds.size(); ++w)
+        for (const LevelDescription& l : worlds[w].levels)
+            if (l.name == name) {
+                level = &l;
+                description = files[w];
+            }
     if (!level) {
         std::fprintf(stderr, "%s: name: no such level in the world descriptions\n", name.c_str());
         return 1;
@@ -133,7 +171,7 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
     const fs::path work = fs::temp_directory_path() / ("vuzazev-levels-solve-" + std::to_string(::getpid()));
     const TrialPool pool(TrialPool::WorkersFromEnvironment());
     const auto start = std::chrono::steady_clock::now();
-    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work, pool);
+    const LevelSolver::Outcome outcome = LevelSolver::Solve(*level, work, pool, maxStress);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::error_code ignored;
     fs::remove_all(work, ignored);
@@ -155,7 +193,15 @@ int Solve(const std::string& name, const fs::path& out, const std::vector<fs::pa
     std::printf("wrote %-22s %s: $%d from %s (the description's plan $%d)\n", name.c_str(),
                 LevelGenerator::CatalogueLine(LevelGenerator::MakeLevelConfig(solved)).c_str(), outcome.cost,
                 outcome.from.c_str(), LevelGenerator::PlanCost(level->config, level->solution));
-    std::printf("verdict %s\nsolution %s\n", outcome.verdict.ToJson().c_str(), LevelSolver::PlanJson(outcome.plan, level->config.anchors.size()).c_str());
+    const std::string plan = LevelSolver::PlanJson(outcome.plan, level->config.anchors.size());
+    std::printf("verdict %s\nsolution %s\n", outcome.verdict.ToJson().c_str(), plan.c_str());
+    if (writeDescription) {
+        if (!WriteSolutionIntoDescription(description, name, plan, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::printf("wrote the solution into %s\n", description.string().c_str());
+    }
     return 0;
 }
 
@@ -330,19 +376,30 @@ int LevelTool::Main(int argc, char** argv) {
     if (!known) {
         std::fprintf(stderr, "usage: vuzazev-levels generate [--out DATA_DIR] [WORLD_FILE...]\n"
                              "       vuzazev-levels check [--data DATA_DIR] [WORLD_FILE...]\n"
-                             "       vuzazev-levels solve LEVEL [--out DATA_DIR] [WORLD_FILE...]\n"
+                             "       vuzazev-levels solve LEVEL [--out DATA_DIR] [--stress PERCENT] [--write] [WORLD_FILE...]\n"
                              "       vuzazev-levels sheet --out FILE.png [--data DATA_DIR] [--at SECONDS] [WORLD_FILE...]\n");
         return 2;
     }
     const std::string command = args[0];
     fs::path folder, data;
     double at = 4.0;
+    bool writeDescription = false;
+    double maxStress = LevelSolver::kMaxStress;
     std::vector<fs::path> files;
     const std::string level = command == "solve" ? args[1] : "";
     for (size_t i = command == "solve" ? 2 : 1; i < args.size(); ++i) {
         if ((args[i] == "--out" || args[i] == "--data") && i + 1 < args.size()) {
             (command == "sheet" && args[i] == "--data" ? data : folder) = args[i + 1];
             ++i;
+        } else if (command == "solve" && args[i] == "--write") {
+            writeDescription = true;
+        } else if (command == "solve" && args[i] == "--stress" && i + 1 < args.size()) {
+            char* end = nullptr;
+            maxStress = std::strtod(args[++i].c_str(), &end);
+            if (end == args[i].c_str() || *end != '\0' || !(maxStress > 0.0 && maxStress <= LevelSolver::kMaxStress)) {
+                std::fprintf(stderr, "solve: --stress takes a percentage above 0 and at most 90\n");
+                return 2;
+            }
         } else if (args[i] == "--at" && i + 1 < args.size()) {
             at = std::atof(args[++i].c_str());
         } else {
@@ -360,7 +417,7 @@ int LevelTool::Main(int argc, char** argv) {
     }
     if (command == "solve") {
         const bool intoData = folder.empty();
-        const int code = Solve(level, intoData ? AppPaths::ResourceFolder() : folder, files);
+        const int code = Solve(level, intoData ? AppPaths::ResourceFolder() : folder, maxStress, writeDescription, files);
         return code == 0 && intoData ? RefreshHistograms() : code;
     }
     if (command == "sheet") {
