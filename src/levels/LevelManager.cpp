@@ -83,7 +83,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"JumpTripleSplit", S, Js, "Triple Split", "$3,500 - City Car"},
     {"303Looper", S, Js, "Looper", kTbd},
     {"BridgeJump", S, Js, "Hydraulic Jump", "$7,000 - City Car"},
-    {"SteelDtSlope", S, Js, "Dump Slope", ""},
+    {"SteelDtSlope", S, Js, "Dump Slope", "$17,500 - Dump Truck"},
     {"306UpAndAway", S, Js, "Up & Away", kTbd},
     {"BackwardsAlt", S, Js, "Swing Back", "$15,000 - Station Wagon"},
     {"CliffBalloonFixed", S, Js, "Swing Jumps", "$5,000 - City Car"},

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/FileSystem.h"
+#include "levels/TerrainTemplates.h"
 #include "pieces/BaseConnectingPiece.h"
 
 namespace vz::game {
@@ -205,6 +206,10 @@ LevelDescription ReadLevel(const Json& level, LevelManager::LevelCategory catego
         if (type < 0 || type > 2) throw Refused{key + ".terrainType: 0 start, 1 end or 2 middle"};
         if (type != 2 && !((index >= 0 && index <= 5) || index == 98 || index == 99))
             throw Refused{key + ".index: no such terrain piece"};
+        // A width without a piece would leave the level a terrain short, and its outline to the next one.
+        const int width = t.value("middleWidth", 4);
+        if (type == 2 && (width < 2 || width > TerrainTemplates::kMaxMiddleWidth))
+            throw Refused{key + ".middleWidth: 2 to " + std::to_string(TerrainTemplates::kMaxMiddleWidth)};
     }
     Json vehicles = List(level, "vehicleEvents", "vehicleType", VehicleIndex);
     for (Json& v : vehicles) {
