@@ -7,7 +7,9 @@
 
 #include "app/lib/LevelDescription.h"
 #include "app/lib/LevelGenerator.h"
+#include "app/lib/LevelRunner.h"
 #include "app/lib/LevelTool.h"
+#include "app/lib/TrialPool.h"
 #include "engine/storage/FileSystem.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelManager.h"
@@ -108,6 +110,51 @@ TEST_P(CampaignWorld, EveryLevelIsProvenByItsStoredSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CampaignWorld, ::testing::Values("alpine", "desert", "snow", "ancient"));
+
+// A lift is the lesson only where the deck must move: every lift level's stored bridge, its
+// hydraulic pieces held at their built length, is the plain deck, and it never wins.
+class CampaignLifts : public vz::testing::EngineTest {};
+
+TEST_F(CampaignLifts, EveryLiftLevelIsLostWhenItsDeckStaysPut) {
+    vz::testing::TempDir work;
+    LevelGenerator::LoadEnglishTerms();
+    std::vector<std::string> names;
+    std::vector<LevelRunner::Options> runs;
+    for (const fs::path& file : LevelTool::DefaultWorldFiles()) {
+        std::string error;
+        auto world = LevelDescriptionReader::ReadFile(file, error);
+        ASSERT_TRUE(world) << error;
+        for (const LevelDescription& level : world->levels) {
+            if (level.lesson != "lift") continue;
+            Records held =
+                UserProgressManager::Instance()->LoadLevelProgressFromResource("Solutions/" + level.name + "_solution");
+            MainLoop::ResetEngine();
+            int pistons = 0;
+            for (auto& r : held)
+                if (r.objectType == 4) {
+                    r.rate = 1.0f;
+                    ++pistons;
+                }
+            EXPECT_GT(pistons, 0) << level.name << " lifts nothing";
+            const fs::path bridge = work.path() / (level.name + "-held.txt");
+            ASSERT_TRUE(FileSystem::WriteFileAtomic(bridge, LevelGenerator::SolutionText(held)));
+            LevelRunner::Options o;
+            o.level = level.name;
+            o.bridge = bridge.string();
+            o.runSeconds = 90.0;
+            o.dataDir = (work.path() / (level.name + "-run")).string();
+            runs.push_back(std::move(o));
+            names.push_back(level.name);
+        }
+    }
+    ASSERT_GE(names.size(), 4u) << "the campaign's lift levels";
+    const std::vector<LevelRunner::Result> results = TrialPool(TrialPool::WorkersFromEnvironment()).RunAll(runs);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_TRUE(results[i].verdict);
+        EXPECT_NE(results[i].verdict->result, "won");
+    }
+}
 
 }  // namespace
 }  // namespace vz::game
