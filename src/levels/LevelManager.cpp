@@ -90,7 +90,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"309Routing", S, Js, "Routing", kTbd},
     {"Under", S, Js, "Under Bridge", "$12,500 - City Car"},
     {"Tall4SymmetricV2", S, Js, "Tall Bridge", "$17,000 - Surfer Van"},
-    {"45DegreesV2", S, Js, "Dump Down, Dump Up", ""},
+    {"45DegreesV2", S, Js, "Dump Down, Dump Up", "$10,500 - Dump Truck"},
     {"2DeckerBoat", S, Js, "Elevation", "$17,000 - City Car"},
     {"314StopAndGo", S, Js, "Stop & Go", kTbd},
     {"315HighLow", S, Js, "High & Low", kTbd},
