@@ -103,7 +103,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Hard_005", N, Sc, "Criss Cross", "$15,000 - City Car & Station Wagon"},
     {"Level_038", N, Sc, "Fork Jump", "$3,000 - City Car"},
     {"DownwardTube", N, Js, "Downward Tube", "$13,000 - City Car"},
-    {"PendulumDrop2SimpleBridge", N, Js, "Falling Tower", ""},
+    {"PendulumDrop2SimpleBridge", N, Js, "Falling Tower", "$12,500 - City Car"},
     {"213FlipFlop", N, Js, "Flip Flop", kTbd},
     {"Level_037", N, Sc, "Cross Jump", "$6,500 - City Car"},
     {"Level_035", N, Sc, "Steel Arch Bridge", "$30,000 - Surfer Van"},
