@@ -96,7 +96,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"315HighLow", S, Js, "High & Low", kTbd},
 
     {"Medium_007_MonsterTruckJump", N, Sc, "Balloon Jump", "$5,500 - Monster Truck"},
-    {"Level_034", N, Sc, "Triple Decker", ""},
+    {"Level_034", N, Sc, "Triple Decker", "$15,000 - City Car"},
     {"NiceLanding", N, Js, "Nice Landing", "$3,500 - City Car"},
     {"404Sorting", N, Js, "Sorting", kTbd},
     {"Level_036", N, Sc, "Double Monster Jump", "$14,500 - Monster Truck"},

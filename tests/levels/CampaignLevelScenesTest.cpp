@@ -45,8 +45,8 @@ TEST_F(CampaignLevelScenesTest, EveryCampaignSceneEntryAndNoOtherGetsABuilder) {
 
 TEST_F(CampaignLevelScenesTest, AnEntryWithoutALevelFileBuildsNothing) {
     LogCapture log;
-    EXPECT_EQ(CampaignLevelScenes::Build("Level_034"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level_034"));
+    EXPECT_EQ(CampaignLevelScenes::Build("Level_040"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level_040"));
 }
 
 TEST_F(CampaignLevelScenesTest, ALevelIntroducesItsVehiclesAndTheMaterialsItOffers) {
