@@ -14,7 +14,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(th
 GameObject::~GameObject() {
     // Children go first, then our components, so that no component outlives its object.
     transform_.children_.clear();
+    ForgetComponentLookups();
     components_.clear();
+    ForgetComponentLookups();
     Messenger::RemoveAllListenersOf(this);
 }
 
@@ -23,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     if (parent) {
         go->transform_.parent_ = parent;
+        ++Transform::hierarchyChanges_;
         go->SetScene(parent->gameObject()->scene_);
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
@@ -82,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t frameHooks) {
     raw->gameObject_ = this;
     raw->frameHooks_ = frameHooks;
     components_.push_back(std::move(c));
+    ForgetComponentLookups();
     auto& rt = ObjectRuntime::Instance();
     rt.Register(raw);
     rt.RefreshComponent(raw);

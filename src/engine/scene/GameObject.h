@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,10 +52,18 @@ public:
     }
 
     template <typename T> T* GetComponent() const {
+        // Pieces and interface nodes are asked for the same few types many times a frame; the last
+        // answers are kept until a component is added or destroyed.
+        const std::type_info* type = &typeid(T);
+        for (const ComponentLookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_[nextLookup_] = {type, const_cast<void*>(static_cast<const void*>(found))};
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+        return found;
     }
     template <typename T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
     template <typename T> std::vector<T*> GetComponents() const {
@@ -106,6 +116,8 @@ private:
     friend class ObjectRuntime;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c, uint8_t frameHooks);
+    // The kept GetComponent answers no longer hold once the components or their states change.
+    void ForgetComponentLookups() const { lookups_ = {}; }
     void SetScene(Scene* scene);
     // Recomputes activeInHierarchy below this node and runs the enable/disable hooks that follow.
     void RecomputeActiveInHierarchy();
@@ -127,6 +139,12 @@ private:
     Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct ComponentLookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    mutable std::array<ComponentLookup, 6> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
 };
 
 // Removes an object (with its children) or a component at the end of the frame, or after a delay in

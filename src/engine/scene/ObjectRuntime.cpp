@@ -255,6 +255,7 @@ void ObjectRuntime::RunDestroyCallbacks(Component* c) {
         c->OnDisable();
     }
     c->destroyed_ = true;
+    if (c->gameObject_) c->gameObject_->ForgetComponentLookups();
     RoutineScheduler::Instance().StopAll(c);
     if (c->awoken_) c->OnDestroy();
     // It may wait a while to be freed (a destroy pass frees everything at its end): what is
@@ -304,6 +305,7 @@ void ObjectRuntime::DestroyComponent(Component* c) {
     GameObject* go = c->gameObject_;
     if (go->destroying_) return;  // goes with its object
     detail::TakeOwned(go->components_, c).reset();
+    go->ForgetComponentLookups();
 }
 
 void ObjectRuntime::Reset() {

@@ -17,6 +17,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::AddRoot(std::unique_ptr<GameObject> go) {
     go->transform_.parent_ = nullptr;
+    ++Transform::hierarchyChanges_;
     go->SetScene(this);
     roots_.push_back(std::move(go));
 }

@@ -249,6 +249,7 @@ void Transform::SetParentPreservingLocal(GameObject* child, Transform* newParent
     }
     if (!owned) return;
     t.parent_ = newParent;
+    ++hierarchyChanges_;
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
         child->SetScene(newParent->gameObject_->scene_);

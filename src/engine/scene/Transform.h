@@ -77,6 +77,9 @@ public:
 
     // Changes every time the pose of this transform or of a parent is set by code.
     uint64_t version() const;
+    // Changes every time any object gets another parent or is made under one: a walk of a tree that
+    // looks for moved objects finds nothing new while this stands.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
 private:
     friend class GameObject;
@@ -108,6 +111,7 @@ private:
     // to the root is the version, so a change need not visit every transform below it.
     uint64_t stamp_ = 0;
     static inline uint64_t changes_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace vz

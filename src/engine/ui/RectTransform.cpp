@@ -23,9 +23,13 @@ RectTransform* RectTransform::Of(GameObject* go) {
     return go->AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() { Apply(); }
+void RectTransform::Awake() {
+    ++rectsComing_;
+    Apply();
+}
 
 void RectTransform::OnEnable() {
+    ++rectsComing_;
     UiRegistry::Add(gameObject(), this);
     // The parent may have changed size while this branch was switched off.
     Apply();
@@ -155,13 +159,21 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyReparented() {
+    const Looked now{Transform::hierarchyChanges(), rectsComing_};
+    if (lookedAt_ == now) return;
+    lookedAt_ = now;
+    ApplyReparentedBranches();
+}
+
+void RectTransform::ApplyReparentedBranches() {
     if (!hasWritten_ || transform()->parent() != appliedParent_) {
         Apply();
         return;
     }
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i)
-        if (const UiNodeInfo* n = UiRegistry::Find(t->GetChild(i)->gameObject()); n && n->rect) n->rect->ApplyReparented();
+        if (const UiNodeInfo* n = UiRegistry::Find(t->GetChild(i)->gameObject()); n && n->rect)
+            n->rect->ApplyReparentedBranches();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

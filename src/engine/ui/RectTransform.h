@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -80,6 +82,7 @@ public:
 
 private:
     friend class Canvas;
+    void ApplyReparentedBranches();
     void ApplySelf();
     void ApplyChildren();
     void SyncFromTransform() const;
@@ -93,6 +96,14 @@ private:
     mutable Vector2 written_;
     mutable bool hasWritten_ = false;
     Transform* appliedParent_ = nullptr;
+    // What ApplyReparented last looked at: no walk is needed while no object changed parent and no
+    // rectangle came in (made or switched on) since.
+    struct Looked {
+        uint64_t parents = 0, rects = 0;
+        bool operator==(const Looked&) const = default;
+    };
+    std::optional<Looked> lookedAt_;
+    static inline uint64_t rectsComing_ = 0;
     // The parent's rectangle, looked up again when the object changes parent.
     mutable Transform* cachedParent_ = nullptr;
     mutable Handle<RectTransform> cachedParentRect_;

@@ -309,6 +309,68 @@ TEST_F(Lifecycle, LookupsByNameTagTypeAndInactive) {
     EXPECT_EQ(b->GetComponentInParent<Recorder>(), b->GetComponent<Recorder>());
 }
 
+template <int N>
+struct Other : Component {};
+
+// GetComponent keeps its last answers per object: they must follow every add and destroy, also for
+// types asked for before they were there, for interfaces beside Component and past the kept few.
+TEST_F(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
+    struct Shape : Component {};
+    struct Square : Shape {};
+    struct Circle : Shape {};
+    struct Named {
+        virtual ~Named() = default;
+        virtual std::string Name() const = 0;
+    };
+    struct Label : Component, Named {
+        std::string Name() const override { return "label"; }
+    };
+    auto* go = GameObject::Create("go");
+    EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+    auto* square = go->AddComponent<Square>();
+    auto* circle = go->AddComponent<Circle>();
+    auto* label = go->AddComponent<Label>();
+    EXPECT_EQ(go->GetComponent<Shape>(), square);
+    // The interface lives at another address inside the component than Component does.
+    ASSERT_EQ(go->GetComponent<Named>(), static_cast<Named*>(label));
+    EXPECT_EQ(go->GetComponent<Named>()->Name(), "label");
+    // More types than are kept, asked twice round: every answer still right.
+    go->AddComponent<Other<3>>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(go->GetComponent<Circle>(), circle);
+        EXPECT_EQ(go->GetComponent<Other<1>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Other<2>>(), nullptr);
+        EXPECT_NE(go->GetComponent<Other<3>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Other<4>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Other<5>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Other<6>>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Shape>(), square);
+    }
+    DestroyImmediate(square);
+    EXPECT_EQ(go->GetComponent<Shape>(), circle);
+    EXPECT_EQ(go->GetComponent<Square>(), nullptr);
+    // A destroy at the end of the frame: found until then, gone after.
+    Destroy(circle);
+    EXPECT_EQ(go->GetComponent<Shape>(), circle);
+    Frames(1);
+    EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+    auto* again = go->AddComponent<Square>();
+    EXPECT_EQ(go->GetComponent<Shape>(), again);
+    // A destroy hook that asks again finds the next one, not itself.
+    static Shape* seenInHook = nullptr;
+    struct Watcher : Shape {
+        void OnDestroy() override { seenInHook = GetComponent<Shape>(); }
+    };
+    DestroyImmediate(again);
+    auto* watcher = go->AddComponent<Watcher>();
+    auto* after = go->AddComponent<Circle>();
+    EXPECT_EQ(go->GetComponent<Shape>(), watcher);
+    DestroyImmediate(watcher);
+    EXPECT_EQ(seenInHook, after);
+    EXPECT_EQ(go->GetComponent<Shape>(), after);
+}
+
 TEST_F(Lifecycle, QuitAsksLiveComponentsAndACancelKeepsTheLoopRunning) {
     struct Guard : Component {
         bool cancel = false;

@@ -123,6 +123,41 @@ TEST_F(RectTransformTest, ReparentingKeepsWorldPoseOrAnchoredPosition) {
     EXPECT_EQ(child->anchoredPosition(), Vector2(-290, -290));
 }
 
+// The frame's layout gives an object moved to another parent (keeping its local values) the place
+// its anchors ask for there, however many quiet frames came before, and also to a rectangle put on
+// an object later or switched on in a branch that moved while it was off.
+TEST_F(RectTransformTest, TheFramePlacesObjectsMovedToAnotherParent) {
+    RectTransform* a = Box("A", 0, 0, 200, 200);
+    RectTransform* b = Box("B", 300, 300, 100, 50);
+    RectTransform* child = RectTransform::Create("Child", a);
+    child->Place({1, 1}, {0, 0}, {0, 0}, {10, 10});
+    Frames(3);
+    ExpectRect(child->ScreenRect(), 200, 200, 10, 10, "top right of A");
+    child->transform()->SetParent(b->transform(), false);
+    Frames(1);
+    ExpectRect(child->ScreenRect(), 400, 350, 10, 10, "top right of B");
+    Frames(3);
+    child->transform()->SetParent(a->transform(), false);
+    Frames(1);
+    ExpectRect(child->ScreenRect(), 200, 200, 10, 10, "back at A");
+
+    // A branch moved while switched off, and one without a rectangle until later.
+    GameObject* holder = GameObject::Create("Holder", b->transform());
+    holder->SetActive(false);
+    RectTransform* inner = RectTransform::Create("Inner", b);
+    inner->Place({1, 1}, {0, 0}, {0, 0}, {10, 10});
+    inner->transform()->SetParent(holder->transform(), false);
+    Frames(2);
+    holder->transform()->SetParent(a->transform(), false);
+    Frames(2);
+    holder->SetActive(true);
+    RectTransform* holderRect = holder->AddComponent<RectTransform>();
+    holderRect->Stretch(0, 0, 0, 0);
+    Frames(1);
+    ExpectRect(holderRect->ScreenRect(), 0, 0, 200, 200, "holder fills A");
+    ExpectRect(inner->ScreenRect(), 200, 200, 10, 10, "inner at the top right of A");
+}
+
 TEST_F(RectTransformTest, ScreenAndLocalPointsAtAScaledCanvas) {
     canvas->SetScaleFactor(2.0f);
     RectTransform* box = Box("Box", 10, 10, 100, 50);
