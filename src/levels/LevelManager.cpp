@@ -74,7 +74,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"209SlopedDrawbridge", D, Js, "Sloped Drawbridge", kTbd},
     {"Level_030", D, Sc, "Double Overpass", "$13,500 - City Car"},
     {"211LiftMeUp", D, Js, "Lift Me Up", kTbd},
-    {"LandBraceMedium", D, Js, "Land Brace", "$54,000 - School Bus & Surfer Van"},
+    {"LandBraceMedium", D, Js, "Land Brace", "$31,000 - School Bus & Surfer Van"},
     {"410Schedule", D, Js, "Schedule", kTbd},
     {"214MovinOnUp", D, Js, "Movin' On Up", kTbd},
     {"215OffAndOn", D, Js, "Off & On", kTbd},
