@@ -293,6 +293,34 @@ TEST_F(LevelTool, AJumpIsSolvedByARampThatLeavesTheGapOpen) {
     }
 }
 
+// An author's plan dearer than the cheapest candidate that wins may still prune to the cheaper bridge:
+// over Tall Bridge's boats a steel truss above (the author's plan here) sheds more than the wooden
+// trusses above and below, the cheapest winner at the start, and the solve keeps what it sheds to.
+TEST_F(LevelTool, AnAuthorsPlanThatPrunesFurtherThanTheCheapestCandidateIsTheSolution) {
+    NoDisplay noDisplay;
+    std::vector<WorldDescription> worlds;
+    const LevelDescription* shipped = FindShippedLevel(worlds, "Tall4SymmetricV2");
+    ASSERT_NE(shipped, nullptr);
+    LevelDescription level = *shipped;
+    const std::vector<LevelSolver::Candidate> candidates = LevelSolver::Candidates(level);
+    const auto steel = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const LevelSolver::Candidate& c) { return c.name == "truss above, steel, 1.75 m"; });
+    ASSERT_NE(steel, candidates.end());
+    level.solution = steel->plan;
+
+    vz::testing::TempDir work;
+    const LevelSolver::Outcome outcome = LevelSolver::Solve(level, work.path(), TrialPool(TrialPool::WorkersFromEnvironment()), 85.0);
+    ASSERT_TRUE(outcome.won);
+    int32_t cheapestWinner = 0;
+    for (const LevelSolver::Outcome::Tried& tried : outcome.candidates)
+        if (tried.how == "won" && (cheapestWinner == 0 || tried.cost < cheapestWinner)) cheapestWinner = tried.cost;
+    EXPECT_LT(cheapestWinner, LevelGenerator::PlanCost(level.config, level.solution)) << "the author's plan is not the dearer start";
+    EXPECT_EQ(outcome.from, "the author's plan");
+    EXPECT_LT(outcome.cost, cheapestWinner);
+    EXPECT_TRUE(LevelSolver::Keeps(outcome.verdict, 85.0));
+    EXPECT_EQ(outcome.verdict.budgetUsed, outcome.cost);
+}
+
 // The plan a solve prints reads back, through the description reader, as the same plan: splits of
 // level and plan anchors, halves and rates included.
 TEST_F(LevelTool, ThePrintedPlanReadsBackAsTheSamePlan) {

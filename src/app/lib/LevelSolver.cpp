@@ -21,6 +21,7 @@ using Brush = WorldBehaviourScript::BrushType;
 
 // A bridge that wins does so well within this; a losing one needs no longer to show it.
 constexpr double kRunSeconds = 90.0;
+const std::string kAuthorsPlan = "the author's plan";
 // Deck pieces are as long as a road piece may be.
 constexpr float kDeckPiece = 2.0f;
 // The arch's web is this deep at the deck's ends.
@@ -352,7 +353,7 @@ bool LevelSolver::Keeps(const RunVerdict& v, double maxStress) {
 std::vector<LevelSolver::Candidate> LevelSolver::Candidates(const LevelDescription& level) {
     std::vector<Candidate> out;
     if (!IsStructural(level.lesson)) {
-        if (WithinLevel(level, level.solution)) out.push_back({"the author's plan", level.solution});
+        if (WithinLevel(level, level.solution)) out.push_back({kAuthorsPlan, level.solution});
         return out;
     }
     auto add = [&](const std::string& name, Family family, Brush brush, float depth, bool jump = false) {
@@ -390,7 +391,7 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
     // The cheapest candidate that wins, the author's plan among them.
     std::vector<Candidate> candidates = Candidates(level);
     if (IsStructural(level.lesson) && WithinLevel(level, level.solution))
-        candidates.push_back({"the author's plan", level.solution});
+        candidates.push_back({kAuthorsPlan, level.solution});
     std::vector<BridgePlan> plans;
     for (const Candidate& c : candidates) plans.push_back(c.plan);
     const std::vector<std::optional<RunVerdict>> verdicts = trials.Run(plans);
@@ -404,43 +405,53 @@ LevelSolver::Outcome LevelSolver::Solve(const LevelDescription& level, const fs:
         outcome.runs = trials.Count();
         return outcome;
     }
-    BridgePlan current = candidates[*best].plan;
-    RunVerdict verdict = *verdicts[*best];
-    outcome.from = candidates[*best].name;
-
-    std::set<std::string> lost;
-    Improve(current, verdict, trials, pool.Workers(), maxStress,
-            [&](const BridgePlan& plan) {
-                std::vector<Move> moves;
-                const std::vector<Vector2> points = AllPoints(config, plan);
-                for (size_t i = 0; i < plan.pieces.size(); ++i) {
-                    Move m{plan, PieceCost(points, plan.pieces[i]), "drop " + PairKey(plan.pieces[i])};
-                    m.plan.pieces.erase(m.plan.pieces.begin() + static_cast<std::ptrdiff_t>(i));
-                    if (!m.plan.pieces.empty()) moves.push_back(std::move(m));
-                }
-                return moves;
-            },
-            lost);
-    Improve(current, verdict, trials, pool.Workers(), maxStress,
-            [&](const BridgePlan& plan) {
-                std::vector<Move> moves;
-                const std::vector<Vector2> points = AllPoints(config, plan);
-                for (size_t i = 0; i < plan.pieces.size(); ++i) {
-                    const std::optional<Brush> cheaper = CheaperKind(plan.pieces[i].brush);
-                    if (!cheaper) continue;
-                    Move m{plan, 0, "cheapen " + PairKey(plan.pieces[i])};
-                    m.plan.pieces[i].brush = *cheaper;
-                    m.saving = PieceCost(points, plan.pieces[i]) - PieceCost(points, m.plan.pieces[i]);
-                    if (WithinLevel(level, m.plan)) moves.push_back(std::move(m));
-                }
-                return moves;
-            },
-            lost);
+    // The cheapest winner is pruned and cheapened, and so is the author's plan when it wins too: its
+    // pieces are often where the level's loads are, so pruning it can end cheaper than the candidate.
+    std::vector<size_t> starts{*best};
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (i != *best && candidates[i].name == kAuthorsPlan && verdicts[i] && Keeps(*verdicts[i], maxStress))
+            starts.push_back(i);
+    std::optional<BridgePlan> found;
+    for (size_t start : starts) {
+        BridgePlan current = candidates[start].plan;
+        RunVerdict verdict = *verdicts[start];
+        std::set<std::string> lost;
+        Improve(current, verdict, trials, pool.Workers(), maxStress,
+                [&](const BridgePlan& plan) {
+                    std::vector<Move> moves;
+                    const std::vector<Vector2> points = AllPoints(config, plan);
+                    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+                        Move m{plan, PieceCost(points, plan.pieces[i]), "drop " + PairKey(plan.pieces[i])};
+                        m.plan.pieces.erase(m.plan.pieces.begin() + static_cast<std::ptrdiff_t>(i));
+                        if (!m.plan.pieces.empty()) moves.push_back(std::move(m));
+                    }
+                    return moves;
+                },
+                lost);
+        Improve(current, verdict, trials, pool.Workers(), maxStress,
+                [&](const BridgePlan& plan) {
+                    std::vector<Move> moves;
+                    const std::vector<Vector2> points = AllPoints(config, plan);
+                    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+                        const std::optional<Brush> cheaper = CheaperKind(plan.pieces[i].brush);
+                        if (!cheaper) continue;
+                        Move m{plan, 0, "cheapen " + PairKey(plan.pieces[i])};
+                        m.plan.pieces[i].brush = *cheaper;
+                        m.saving = PieceCost(points, plan.pieces[i]) - PieceCost(points, m.plan.pieces[i]);
+                        if (WithinLevel(level, m.plan)) moves.push_back(std::move(m));
+                    }
+                    return moves;
+                },
+                lost);
+        if (found && cost(current) >= cost(*found)) continue;
+        found = current;
+        outcome.verdict = verdict;
+        outcome.from = candidates[start].name;
+    }
 
     outcome.won = true;
-    outcome.plan = Compact(config, current);
+    outcome.plan = Compact(config, *found);
     outcome.cost = cost(outcome.plan);
-    outcome.verdict = verdict;
     outcome.runs = trials.Count();
     return outcome;
 }

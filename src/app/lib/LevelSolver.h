@@ -13,9 +13,10 @@ namespace vz::game {
 
 // Looks for a level's cheapest bridge: candidates of the level's lesson (a road deck alone, with a
 // truss above or below, under an arch, hung on stays) and the author's plan, or for a mechanism's
-// lesson the author's plan alone; each run through the executable's level runner. The cheapest candidate that wins is pruned (the
-// piece whose removal keeps the win and saves most goes, again and again) and then cheapened (a
-// cheaper material where it keeps the win). A win here: won with nothing broken, stress within 90 %
+// lesson the author's plan alone; each run through the executable's level runner. The cheapest
+// candidate that wins, and the author's plan when it wins too, is pruned (the piece whose removal
+// keeps the win and saves most goes, again and again) and then cheapened (a cheaper material where it
+// keeps the win); the cheaper bridge so found is the solution. A win here: won with nothing broken, stress within 90 %
 // (or a lower limit an author asks for, to leave a wider margin); the budget does not count, since the
 // level's budget is made from the bridge found.
 class LevelSolver {
