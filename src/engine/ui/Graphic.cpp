@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ILayoutElement.h"
@@ -12,6 +14,30 @@ Vector2 UiDrawContext::ToScreen(Vector3 world) const {
     if (rootCanvas && rootCanvas->renderMode() == Canvas::RenderMode::WorldSpace && rootCanvas->worldCamera())
         return rootCanvas->worldCamera()->WorldToScreenPoint(world);
     return world.xy();
+}
+
+Graphic::~Graphic() { SetFadeActive(false); }
+
+std::vector<Graphic*>& Graphic::Fading() {
+    // Never freed: graphics of objects that outlive the program's statics may still leave it.
+    static auto* fading = new std::vector<Graphic*>;
+    return *fading;
+}
+
+void Graphic::SetFadeActive(bool active) {
+    if (fade_.active == active) return;
+    fade_.active = active;
+    auto& fading = Fading();
+    if (active)
+        fading.push_back(this);
+    else
+        fading.erase(std::find(fading.begin(), fading.end(), this));
+}
+
+bool Graphic::AnyFadeToAdvance() {
+    for (const Graphic* g : Fading())
+        if (g->isActiveAndEnabled()) return true;
+    return false;
 }
 
 void Graphic::Awake() { RectTransform::Of(gameObject()); }
@@ -34,10 +60,11 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     if (!useAlpha) target.a = tint_.a;
     if (duration <= 0.0f) {
         tint_ = target;
-        fade_.active = false;
+        SetFadeActive(false);
         return;
     }
-    fade_ = {true, tint_, target, 0.0f, duration, ignoreTimeScale};
+    fade_ = {fade_.active, tint_, target, 0.0f, duration, ignoreTimeScale};
+    SetFadeActive(true);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -52,7 +79,7 @@ void Graphic::UpdateCrossFade(float deltaTime, float unscaledDeltaTime) {
     float t = fade_.elapsed / fade_.duration;
     if (t >= 1.0f) {
         tint_ = fade_.to;
-        fade_.active = false;
+        SetFadeActive(false);
         return;
     }
     tint_ = Color::LerpUnclamped(fade_.from, fade_.to, t);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +18,7 @@ class RectTransform;
 // the canvas groups above it.
 class Graphic : public Component {
 public:
+    ~Graphic() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -36,6 +39,9 @@ public:
     bool crossFading() const { return fade_.active; }
     // Advances a running fade (the interface system calls it once a frame).
     void UpdateCrossFade(float deltaTime, float unscaledDeltaTime);
+    // Whether an active, enabled graphic has a fade running: most frames none has, and the frame's
+    // walk would advance nothing (a fade on a switched-off branch waits until it is back on).
+    static bool AnyFadeToAdvance();
 
     Color DrawColor(float groupAlpha) const;
 
@@ -64,6 +70,8 @@ private:
     Color tint_ = Color::white();
     bool raycastTarget_ = true;
     Fade fade_;
+    void SetFadeActive(bool active);
+    static std::vector<Graphic*>& Fading();
 };
 
 }  // namespace vz::ui

@@ -121,6 +121,11 @@ void UiRenderBridge::Install() {
     s.hook = UiSystem::Instance().AddBeginFrameHook(FollowScreen);
     // Late among overlay passes: the interface covers debug drawing.
     s.overlay = RenderSystem::AddOverlayPass([](ScreenPass& pass) { Draw(UiSystem::Instance().lastDrawList(), pass); }, 100);
+    // Without pixels the overlay pass draws nothing: the interface need not make its list.
+    UiSystem::Instance().SetDrawListWanted([] {
+        const RenderSystem* renderer = RenderSystem::current();
+        return !renderer || renderer->hasPixels();
+    });
 }
 
 void UiRenderBridge::Uninstall() {
@@ -128,6 +133,7 @@ void UiRenderBridge::Uninstall() {
     if (!s.installed) return;
     UiSystem::Instance().RemoveBeginFrameHook(s.hook);
     RenderSystem::RemoveOverlayPass(s.overlay);
+    UiSystem::Instance().SetDrawListWanted(nullptr);
     UiFontMetrics::SetCurrent(nullptr);
     s = State{};
 }

@@ -80,6 +80,7 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::AdvanceFades(float dt, float unscaledDt) {
+    if (!Graphic::AnyFadeToAdvance()) return;
     for (Canvas* c : Canvas::RootCanvases()) Fade(c->gameObject(), dt, unscaledDt);
 }
 
@@ -102,7 +103,10 @@ void UiSystem::Render() {
     repaint.type = GuiEventType::Repaint;
     GuiEvent::Dispatch(repaint);
     UpdateLayout();
-    BuildDrawList(last_);
+    if (draw_ || !drawWanted_ || drawWanted_())
+        BuildDrawList(last_);
+    else
+        last_.Clear();
     if (draw_) draw_(last_);
 }
 

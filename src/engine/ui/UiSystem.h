@@ -29,6 +29,9 @@ public:
     // Receives the draw list of every frame.
     using DrawCallback = std::function<void(const UiDrawList&)>;
     void SetDrawCallback(DrawCallback callback) { draw_ = std::move(callback); }
+    // Whether anyone draws the frame's list (a renderer without pixels draws nothing): when the
+    // answer is no and no draw callback is set, the list is left empty. Wanted unless told.
+    void SetDrawListWanted(std::function<bool()> wanted) { drawWanted_ = std::move(wanted); }
 
     // Sizes every screen-space canvas to the screen and runs the layout of every canvas.
     void UpdateLayout();
@@ -47,6 +50,7 @@ private:
     std::vector<HookEntry> hooks_;
     int nextHook_ = 0;
     DrawCallback draw_;
+    std::function<bool()> drawWanted_;
     UiDrawList last_;
     bool layingOut_ = false;
 };

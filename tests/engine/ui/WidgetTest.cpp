@@ -97,6 +97,34 @@ TEST_F(WidgetTest, ColourTintFollowsThePointerAndTheSwitches) {
     EXPECT_EQ(g->tint(), cb.highlightedColor);
 }
 
+// The frame advances every running fade whatever happened to other fades: one cut short, one
+// restarted, one whose graphic was destroyed halfway.
+TEST_F(WidgetTest, FadesRunToTheirEndWhateverHappensToOtherFades) {
+    auto image = [&](const char* name) { return RectTransform::Create(name, root)->gameObject()->AddComponent<Image>(); };
+    Image* gone = image("Gone");
+    Image* cut = image("Cut");
+    Image* kept = image("Kept");
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+    gone->CrossFadeColor(red, 0.5f, true);
+    cut->CrossFadeColor(red, 0.5f, true);
+    kept->CrossFadeColor(blue, 0.2f, true);
+    kept->CrossFadeColor(blue, 0.2f, true);  // a fade started again over a running one
+    Frames(3, 1.0 / 60.0);
+    EXPECT_LT(kept->tint().r, 0.9f);
+    EXPECT_GT(kept->tint().r, 0.1f);
+    DestroyImmediate(gone->gameObject());
+    cut->CrossFadeColor(green, 0.0f, true);
+    EXPECT_EQ(cut->tint(), green);
+    EXPECT_TRUE(kept->crossFading());
+    Frames(15, 1.0 / 60.0);
+    EXPECT_EQ(kept->tint(), blue);
+    EXPECT_FALSE(kept->crossFading());
+    // Every fade is over now; a new one still runs.
+    cut->CrossFadeColor(red, 0.1f, true);
+    Frames(10, 1.0 / 60.0);
+    EXPECT_EQ(cut->tint(), red);
+}
+
 TEST_F(WidgetTest, TogglesInAGroupSwitchEachOtherOff) {
     auto* group = root->gameObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> t;
