@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/lib/AppOptions.h"
 #include "app/lib/AppRunner.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/FileSystem.h"
 
 namespace vz {
 
@@ -19,6 +23,15 @@ inline int RunApp(std::vector<std::string> args) {
     AppOptions options;
     if (auto code = AppOptions::Parse(static_cast<int>(args.size()), argv.data(), options)) return *code;
     return AppRunner(std::move(options)).Run();
+}
+
+// A screenshot the executable wrote, or null when it is missing or no PNG.
+inline std::unique_ptr<Texture2D> LoadPng(const std::filesystem::path& file) {
+    auto bytes = FileSystem::ReadBytes(file);
+    if (!bytes) return nullptr;
+    auto image = std::make_unique<Texture2D>(1, 1);
+    if (!image->LoadImage(*bytes)) return nullptr;
+    return image;
 }
 
 // Hides any display the test machine has, for the life of the object.

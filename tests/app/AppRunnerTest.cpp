@@ -18,14 +18,6 @@
 namespace vz {
 namespace {
 
-std::unique_ptr<Texture2D> LoadPng(const std::filesystem::path& file) {
-    auto bytes = FileSystem::ReadBytes(file);
-    if (!bytes) return nullptr;
-    auto image = std::make_unique<Texture2D>(1, 1);
-    if (!image->LoadImage(*bytes)) return nullptr;
-    return image;
-}
-
 // The command-line parser picks its own exit code for a bad flag; any but 0 will do.
 constexpr int kRefused = -1;
 

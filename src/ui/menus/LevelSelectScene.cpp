@@ -179,6 +179,12 @@ void BuildInterface(LevelSelectManager* map) {
     map->totalUnderBudgetLabel = CountLabel(totals, "Under Budget", "TotalUnderBudget", 0.0f, 50.0f);
     map->totalUnderBudgetNoBreaksLabel = CountLabel(totals, "Win", "TotalNoBreaks", 0.0f, 74.0f);
 
+    // The title stands on the island, and a white title vanishes on the light grounds (Snow above
+    // all), so it gets a dark plate of its own.
+    ui::Image* plate = ui::DefaultControls::CreatePanel(root, "LevelTitlePlate");
+    plate->SetColor(kPanelColor);
+    plate->SetRaycastTarget(false);
+    At(plate->rectTransform(), {0.5f, 0.0f}, 0.0f, 150.0f, 620.0f, 44.0f);
     ui::Text* level = Label(root, "", "LevelTitle", 28);
     level->SetAlignment(ui::TextAnchor::MiddleCenter);
     At(level->rectTransform(), {0.5f, 0.0f}, 0.0f, 150.0f, 900.0f, 40.0f);
