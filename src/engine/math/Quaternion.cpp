@@ -12,8 +12,13 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(Vector3 d) {
-    Quaternion qx = AngleAxis(d.x, {1, 0, 0});
-    Quaternion qy = AngleAxis(d.y, {0, 1, 0});
+    // Pieces turn about z alone, many times a frame: a +0 angle turns by exactly the identity (the
+    // same bits AngleAxis gives), without its sine and cosine.
+    auto turn = [](float degrees, Vector3 axis) {
+        return degrees == 0.0f && !std::signbit(degrees) ? Quaternion{0.0f, 0.0f, 0.0f, 1.0f} : AngleAxis(degrees, axis);
+    };
+    Quaternion qx = turn(d.x, {1, 0, 0});
+    Quaternion qy = turn(d.y, {0, 1, 0});
     Quaternion qz = AngleAxis(d.z, {0, 0, 1});
     return (qy * qx * qz).normalized();
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +17,54 @@ namespace vz {
 namespace {
 
 constexpr std::uintmax_t kMaxTermsFileBytes = 8 * 1024 * 1024;
+
+// Reads a terms file's top object straight into a term map (every run reads a dozen of them at
+// start; no document is built). As with a parsed document, the last value of a repeated term holds,
+// and a term whose value is not text is left out and counted.
+class TermsReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    using Json = nlohmann::json;
+    std::map<std::string, std::string, std::less<>> terms;
+    std::set<std::string, std::less<>> notText;
+
+    bool null() override { return Other(); }
+    bool boolean(bool) override { return Other(); }
+    bool number_integer(Json::number_integer_t) override { return Other(); }
+    bool number_unsigned(Json::number_unsigned_t) override { return Other(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) override { return Other(); }
+    bool binary(Json::binary_t&) override { return Other(); }
+    bool string(Json::string_t& value) override {
+        if (depth_ != 1) return depth_ > 1;
+        notText.erase(key_);
+        terms[key_] = std::move(value);
+        return true;
+    }
+    bool key(Json::string_t& key) override {
+        if (depth_ == 1) key_ = std::move(key);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return depth_ > 0 && Open(); }
+    bool end_object() override { return --depth_, true; }
+    bool end_array() override { return --depth_, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // A value that is no text; at the top, no object at all.
+    bool Other() {
+        if (depth_ != 1) return depth_ > 1;
+        terms.erase(key_);
+        notText.insert(key_);
+        return true;
+    }
+    bool Open() {
+        if (depth_ == 1) Other();
+        ++depth_;
+        return true;
+    }
+    int depth_ = 0;
+    std::string key_;
+};
 
 }  // namespace
 
@@ -58,19 +109,14 @@ bool Localization::LoadLanguageFile(const std::filesystem::path& file) {
         Log::Error("Terms file {} could not be read; skipped", file.string());
         return false;
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    TermsReader reader;
+    if (!nlohmann::json::sax_parse(text, &reader)) {
         Log::Error("Terms file {} is malformed; skipped", file.string());
         return false;
     }
-    Terms terms;
-    int skipped = 0;
-    for (const auto& [term, value] : root.items()) {
-        if (value.is_string()) terms[term] = value.get<std::string>();
-        else ++skipped;
-    }
-    if (skipped > 0) Log::Warning("Terms file {}: {} entries are not text; skipped", file.string(), skipped);
-    languages_[language] = std::move(terms);
+    if (!reader.notText.empty())
+        Log::Warning("Terms file {}: {} entries are not text; skipped", file.string(), reader.notText.size());
+    languages_[language] = std::move(reader.terms);
     return true;
 }
 

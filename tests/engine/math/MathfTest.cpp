@@ -79,6 +79,26 @@ TEST(Quaternion, EulerRoundTripsAndRotatesLikeTheMatrix) {
     EXPECT_NEAR(r.y, 1.0f, 1e-6f);
 }
 
+// Runs replay to the bit: Euler gives exactly the product of its three turns about the axes, also
+// for the flat angles it takes a short way for and for signed zeros.
+TEST(Quaternion, EulerIsTheProductOfItsTurnsToTheBit) {
+    const float nz = -0.0f;
+    for (Vector3 d : {Vector3{0, 0, 37.5f}, Vector3{0, 0, -123.25f}, Vector3{0, 0, 0}, Vector3{nz, nz, 10},
+                      Vector3{0, nz, 180}, Vector3{nz, 0, -0.001f}, Vector3{15, 0, 30}, Vector3{0, -40, 5},
+                      Vector3{3, 4, 5}}) {
+        const Quaternion product = (Quaternion::AngleAxis(d.y, {0, 1, 0}) * Quaternion::AngleAxis(d.x, {1, 0, 0}) *
+                                    Quaternion::AngleAxis(d.z, {0, 0, 1}))
+                                       .normalized();
+        const Quaternion q = Quaternion::Euler(d);
+        for (int i = 0; i < 4; ++i) {
+            const float a = i == 0 ? q.x : i == 1 ? q.y : i == 2 ? q.z : q.w;
+            const float b = i == 0 ? product.x : i == 1 ? product.y : i == 2 ? product.z : product.w;
+            EXPECT_EQ(a, b) << d.x << " " << d.y << " " << d.z << " component " << i;
+            EXPECT_EQ(std::signbit(a), std::signbit(b)) << d.x << " " << d.y << " " << d.z << " component " << i;
+        }
+    }
+}
+
 TEST(Matrix4x4, InverseUndoesTRS) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, -1, 0.5f});
     Vector3 p{0.3f, -4, 7};

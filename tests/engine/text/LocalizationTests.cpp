@@ -40,6 +40,53 @@ TEST_F(LocalizationTest, LoadsOneLanguagePerGoodFileAndReportsTheBadOnes) {
     EXPECT_EQ(Localization().LoadFolder(dir.path() / "missing"), 0);
 }
 
+// What a file holds decides what is read, as a parsed document would: the last value of a repeated
+// term holds, values that are not text (nested ones too) are left out and counted, and a file that is
+// not one well-formed object gives no language at all.
+TEST(LocalizationFileTest, TermsFilesReadLikeTheDocumentTheyHold) {
+    struct Case {
+        const char* text;
+        bool loaded;
+        const char* play;  // the text of "Play", or null when the term is missing
+        const char* notText;  // the warning's count, or null for no warning
+    };
+    const std::vector<Case> cases = {
+        {R"({"Play": "Spielen"})", true, "Spielen", nullptr},
+        {R"({})", true, nullptr, nullptr},
+        {R"({"Play": "A", "Play": "B"})", true, "B", nullptr},
+        {R"({"Play": "A", "Play": 3})", true, nullptr, "1 entries"},
+        {R"({"Play": 3, "Play": "B"})", true, "B", nullptr},
+        {R"({"Play": {"Play": "inner", "x": [1, {"y": "z"}]}, "Quit": "Q"})", true, nullptr, "1 entries"},
+        {R"({"a": null, "b": true, "c": [], "d": 1.5, "Play": "P"})", true, "P", "4 entries"},
+        {R"({"Play": "P"} {"Quit": "Q"})", false, nullptr, nullptr},
+        {R"({"Play": "P")", false, nullptr, nullptr},
+        {R"("Play")", false, nullptr, nullptr},
+        {R"([{"Play": "P"}])", false, nullptr, nullptr},
+        {"", false, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testing::TempDir dir;
+        WriteFile(dir.path() / "German.json", c.text);
+        Localization loc;
+        LogCapture capture;
+        ASSERT_EQ(loc.LoadLanguageFile(dir.path() / "German.json"), c.loaded);
+        EXPECT_EQ(loc.HasLanguage("German"), c.loaded);
+        EXPECT_EQ(capture.Contains(LogLevel::Error, "German.json is malformed"), !c.loaded);
+        if (c.notText) {
+            EXPECT_TRUE(capture.Contains(LogLevel::Warning, std::string("German.json: ") + c.notText + " are not text"));
+        } else {
+            EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+        }
+        if (!c.loaded) continue;
+        ASSERT_TRUE(loc.SetCurrentLanguage("German"));
+        EXPECT_EQ(loc.HasTerm("Play"), c.play != nullptr);
+        if (c.play) {
+            EXPECT_EQ(loc.GetTerm("Play"), c.play);
+        }
+    }
+}
+
 TEST_F(LocalizationTest, TermsFallBackToEnglishThenToTheirOwnName) {
     loc.LoadFolder(dir.path());
     ASSERT_TRUE(loc.SetCurrentLanguage("German"));
