@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/StaticStrings.h"
 #include "engine/Log.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "levels/LevelLoader.h"
@@ -32,6 +34,16 @@ std::optional<Title> TitleForVehicle(Static::VehicleType type) {
         case Static::VehicleType::DumpTruck: return Title::DumpTruck;
         default: return std::nullopt;
     }
+}
+
+// A listening unlock whose panel comes up when the level has loaded, just before the broadcast that
+// records the title, so only a first visit shows it.
+template <typename T>
+void AddUnlock(GameObject* holder, Title title, void (T::*show)()) {
+    Handle<T> unlock = holder->AddComponent<T>(title, true);
+    Messenger::AddListener(StaticStrings::LevelFinishedLoading, [unlock, show] {
+        if (unlock) (unlock.get()->*show)();
+    }, unlock.get());
 }
 
 bool IsVehicleTitle(Title t) { return static_cast<int32_t>(t) <= static_cast<int32_t>(Title::DumpTruck); }
@@ -68,9 +80,9 @@ GameObject* CampaignLevelScenes::Build(std::string_view levelName) {
         GameObject* holder = GameObject::Create(std::string("Unlock ") + std::string(UnlockablesManager::TitleName(title)),
                                                 levelObject->transform());
         if (IsVehicleTitle(title))
-            holder->AddComponent<UnlockNewVehicle>(title, true);
+            AddUnlock(holder, title, &UnlockNewVehicle::ShowNewVehiclePanel);
         else
-            holder->AddComponent<UnlockMaterial>(title, true);
+            AddUnlock(holder, title, &UnlockMaterial::ShowNewMaterialPanel);
     }
     return levelObject;
 }

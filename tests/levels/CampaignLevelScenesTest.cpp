@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/PrefabManager.h"
+#include "core/StaticStrings.h"
 #include "engine/Log.h"
+#include "engine/bus/Messenger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "levels/CampaignLevelScenes.h"
 #include "levels/LevelParametersScript.h"
 #include "progress/UnlockMaterial.h"
 #include "progress/UnlockNewVehicle.h"
+#include "progress/UserProgressManager.h"
+#include "support/DataFolderFixture.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingUnlockPanels.h"
 
 namespace vz::game {
 namespace {
@@ -67,6 +75,54 @@ TEST_F(CampaignLevelScenesTest, ALevelIntroducesItsVehiclesAndTheMaterialsItOffe
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->GetComponentsInChildren<UnlockNewVehicle>(true).empty());
     EXPECT_TRUE(level->GetComponentsInChildren<UnlockMaterial>(true).empty());
+}
+
+class CampaignFirstVisit : public vz::testing::DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        PrefabManager::Instance();
+        UserProgressManager::Instance()->LoadProgress();
+        Frames(1);
+        UnlockPanels::SetCurrent(&panels);
+    }
+    void TearDown() override {
+        UnlockPanels::SetCurrent(nullptr);
+        DataFolderTest::TearDown();
+    }
+    // Enters the level as the world controller does once it has loaded it: "LevelFinishedLoading",
+    // then "PerformUnlockables"; the panels shown, each as its kind and title.
+    std::vector<std::string> Visit(const char* name) {
+        panels.calls.clear();
+        GameObject* level = CampaignLevelScenes::Build(name);
+        EXPECT_NE(level, nullptr);
+        Messenger::Broadcast(StaticStrings::LevelFinishedLoading);
+        Messenger::Broadcast(StaticStrings::PerformUnlockables);
+        Destroy(level);
+        Frames(1);
+        std::vector<std::string> shown;
+        for (const std::string& call : panels.calls) shown.push_back(call.substr(0, call.find('|')));
+        return shown;
+    }
+    vz::testing::RecordingUnlockPanels panels;
+};
+
+TEST_F(CampaignFirstVisit, ALevelShowsWhatItIntroducesOnTheFirstVisitOnly) {
+    struct Row {
+        const char* level;
+        std::vector<std::string> first;
+    };
+    const Row rows[] = {
+        {"Easy_001", {}},
+        {"Easy_003", {"vehicle StationWagon"}},
+        {"Easy_010", {"vehicle Van", "material Steel"}},
+        {"Hard_001", {}},  // the van and steel, met before
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        EXPECT_EQ(Visit(row.level), row.first);
+        EXPECT_TRUE(Visit(row.level).empty()) << "a second visit";
+    }
 }
 
 }  // namespace

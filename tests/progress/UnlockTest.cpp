@@ -16,28 +16,12 @@
 #include "progress/UnlockablesManager.h"
 #include "progress/UserProgressManager.h"
 #include "support/DataFolderFixture.h"
+#include "support/RecordingUnlockPanels.h"
 
 namespace vz::game {
 namespace {
 
 using Title = UnlockablesManager::UnlockableTitle;
-
-// Records every panel call in one line each.
-class RecordingPanels : public UnlockPanels {
-public:
-    std::vector<std::string> calls;
-    void ShowNewMaterialPanel(const std::string& name, const Sprite* icon, const std::string& description,
-                              const std::string& strength, const std::string& length, const std::string& cost) override {
-        calls.push_back("material " + name + "|" + (icon ? "icon" : "-") + "|" + description + "|" + strength + "|" +
-                        length + "|" + cost);
-    }
-    void ShowNewVehiclePanel(const std::string& name, const Prefab* prefab, const std::string& description) override {
-        calls.push_back("vehicle " + name + "|" + (prefab ? prefab->name : "-") + "|" + description);
-    }
-    void ToggleJumpLevelPanel() override { calls.push_back("jump"); }
-    void UnlockShowStress() override { calls.push_back("stress"); }
-    void UnlockToggleGrid() override { calls.push_back("grid"); }
-};
 
 class Unlocks : public vz::testing::DataFolderTest {
 protected:
@@ -64,7 +48,7 @@ protected:
         return names;
     }
 
-    RecordingPanels panels;
+    vz::testing::RecordingUnlockPanels panels;
 };
 
 TEST_F(Unlocks, TheBroadcastRecordsListeningTitlesAndASecondAddsNothingButRewrites) {
