@@ -7,6 +7,7 @@
 #include "core/SFXManager.h"
 #include "core/SettingsManager.h"
 #include "engine/math/Format.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -109,8 +110,10 @@ void DesktopUIManager::ShowNewVehiclePanel(const std::string& vehicleName, const
     copy->transform()->SetLocalPosition({0.0f, 0.0f, -100.0f});
     copy->transform()->SetLocalScale({32.0f, 32.0f, 32.0f});
     copy->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    // A preview stands still: nothing of it may fall or drive away.
+    // A preview stands still and touches nothing: nothing of it may fall or drive away, and the
+    // copy, blown up to the panel's scale, must not strike the bridge or the level in the world.
     for (Rigidbody2D* body : copy->GetComponentsInChildren<Rigidbody2D>(true)) body->SetIsKinematic(true);
+    for (Collider2D* collider : copy->GetComponentsInChildren<Collider2D>(true)) collider->SetEnabled(false);
     copy->SetLayerRecursively(LayerMask::NameToLayer("UI"));
 }
 
