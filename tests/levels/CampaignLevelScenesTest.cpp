@@ -13,8 +13,6 @@
 #include "levels/LevelParametersScript.h"
 #include "progress/UnlockMaterial.h"
 #include "progress/UnlockNewVehicle.h"
-#include "progress/UserProgressManager.h"
-#include "support/DataFolderFixture.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingUnlockPanels.h"
 
@@ -77,18 +75,11 @@ TEST_F(CampaignLevelScenesTest, ALevelIntroducesItsVehiclesAndTheMaterialsItOffe
     EXPECT_TRUE(level->GetComponentsInChildren<UnlockMaterial>(true).empty());
 }
 
-class CampaignFirstVisit : public vz::testing::DataFolderTest {
+class CampaignFirstVisit : public vz::testing::UnlockPanelsTest {
 protected:
     void SetUp() override {
-        DataFolderTest::SetUp();
+        UnlockPanelsTest::SetUp();
         PrefabManager::Instance();
-        UserProgressManager::Instance()->LoadProgress();
-        Frames(1);
-        UnlockPanels::SetCurrent(&panels);
-    }
-    void TearDown() override {
-        UnlockPanels::SetCurrent(nullptr);
-        DataFolderTest::TearDown();
     }
     // Enters the level as the world controller does once it has loaded it: "LevelFinishedLoading",
     // then "PerformUnlockables"; the panels shown, each as its kind and title.
@@ -104,7 +95,6 @@ protected:
         for (const std::string& call : panels.calls) shown.push_back(call.substr(0, call.find('|')));
         return shown;
     }
-    vz::testing::RecordingUnlockPanels panels;
 };
 
 TEST_F(CampaignFirstVisit, ALevelShowsWhatItIntroducesOnTheFirstVisitOnly) {

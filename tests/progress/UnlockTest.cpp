@@ -23,20 +23,8 @@ namespace {
 
 using Title = UnlockablesManager::UnlockableTitle;
 
-class Unlocks : public vz::testing::DataFolderTest {
+class Unlocks : public vz::testing::UnlockPanelsTest {
 protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        PlayerPrefs::DeleteAll();
-        UserProgressManager::Instance()->LoadProgress();
-        Frames(1);
-        UnlockPanels::SetCurrent(&panels);
-    }
-    void TearDown() override {
-        UnlockPanels::SetCurrent(nullptr);
-        DataFolderTest::TearDown();
-        PlayerPrefs::DeleteAll();
-    }
     template <typename T>
     T* Place(Title title, bool listen = true) {
         return GameObject::Create("unlock")->AddComponent<T>(title, listen);
@@ -47,8 +35,6 @@ protected:
             names.push_back(u.unlockableName);
         return names;
     }
-
-    vz::testing::RecordingUnlockPanels panels;
 };
 
 TEST_F(Unlocks, TheBroadcastRecordsListeningTitlesAndASecondAddsNothingButRewrites) {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/PrefabManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "progress/UnlockPanels.h"
+#include "progress/UserProgressManager.h"
+#include "support/DataFolderFixture.h"
 
 namespace vz::testing {
 
@@ -23,6 +26,24 @@ public:
     void ToggleJumpLevelPanel() override { calls.push_back("jump"); }
     void UnlockShowStress() override { calls.push_back("stress"); }
     void UnlockToggleGrid() override { calls.push_back("grid"); }
+};
+
+// A fresh data folder with an empty progress record loaded, and recording panels installed.
+class UnlockPanelsTest : public DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        PlayerPrefs::DeleteAll();
+        game::UserProgressManager::Instance()->LoadProgress();
+        Frames(1);
+        game::UnlockPanels::SetCurrent(&panels);
+    }
+    void TearDown() override {
+        game::UnlockPanels::SetCurrent(nullptr);
+        DataFolderTest::TearDown();
+        PlayerPrefs::DeleteAll();
+    }
+    RecordingUnlockPanels panels;
 };
 
 }  // namespace vz::testing
