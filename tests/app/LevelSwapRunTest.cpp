@@ -102,5 +102,47 @@ TEST(LevelSwapRun, AfterAWinNextSlidesThePreloadedLevelIn) {
     EXPECT_FLOAT_EQ(watcher.layoutX.back(), 0.0f);
 }
 
+// Notes, when the level-complete panel first shows, whether it offers the next level.
+class CompletePanelWatcher : public EngineSystem {
+public:
+    void EndFrame() override {
+        game::DesktopUIManager* hud = game::UIManager::Instance()->instance.get();
+        if (seen || !hud) return;
+        GameObject* panel = hud->levelCompletePanel.get();
+        if (!panel || !panel->activeInHierarchy()) return;
+        seen = true;
+        GameObject* next = hud->nextLevelButton.get();
+        offersNext = next && next->activeInHierarchy();
+    }
+    bool seen = false, offersNext = false;
+};
+
+// The last level that ships is followed in the catalogue by entries whose level files are not
+// there yet: its win offers no next level (pressing it took the interface away for good), while
+// a level with a shipped successor does.
+TEST(LevelSwapRun, OnlyALevelThatShipsIsOfferedAsTheNext) {
+    struct Row {
+        const char* level;
+        const char* frames;
+        bool offersNext;
+    };
+    const Row rows[] = {{"415UpsAndDowns", "1800", false}, {"115easyelevator_B", "1100", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        testing::TempDir data;
+        NoDisplay noDisplay;
+        CompletePanelWatcher watcher;
+        MainLoop::Instance().AddSystem(&watcher);
+        const fs::path solution = fs::path(VZ_SOURCE_DIR) / "data" / "Solutions" / (std::string(row.level) + "_solution.txt");
+        const int code = RunApp({"--headless", "--data-dir", (data.path() / "home").string(), "--level", row.level,
+                                 "--bridge", solution.string(), "--frames", row.frames});
+        MainLoop::Instance().RemoveSystem(&watcher);
+        AppPaths::SetDataRoot({});
+        EXPECT_EQ(code, 0);
+        ASSERT_TRUE(watcher.seen) << "the level was not won in time";
+        EXPECT_EQ(watcher.offersNext, row.offersNext);
+    }
+}
+
 }  // namespace
 }  // namespace vz

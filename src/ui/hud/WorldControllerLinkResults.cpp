@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "levels/LevelLoader.h"
 #include "levels/NodeEventManager.h"
 #include "progress/StatsManager.h"
 #include "progress/UserProgressManager.h"
@@ -40,7 +41,12 @@ int WorldControllerLink::TotalBudget() const {
     return world ? world->GetTotalBudgetAvailable() : 0;
 }
 
-bool WorldControllerLink::HasNextLevel() const { return LevelManager::Instance()->HasNextLevel(); }
+bool WorldControllerLink::HasNextLevel() const {
+    // A catalogue entry whose level file is not there yet cannot be swapped in: offering it would
+    // take the interface away and leave the won level standing with nothing to press.
+    const LevelManager::Level* next = LevelManager::Instance()->GetNextLevel();
+    return next && LevelLoader::ReadLevelText(next->levelName).has_value();
+}
 
 bool WorldControllerLink::HasCompletedTutorial() const { return LevelManager::Instance()->HasCompletedTutorial(); }
 
