@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 
@@ -59,6 +60,17 @@ constexpr int32_t kLiveStressFrames = 5;
 void Append(std::vector<GameObject*>& out, const std::vector<Handle<GameObject>>& list) {
     for (const auto& h : list)
         if (GameObject* go = h.get()) out.push_back(go);
+}
+
+// The live objects of the lists in order, in one allocation: the runner and the budget ask for
+// every piece each frame.
+std::vector<GameObject*> Gathered(std::initializer_list<const std::vector<Handle<GameObject>>*> lists) {
+    size_t total = 0;
+    for (const auto* list : lists) total += list->size();
+    std::vector<GameObject*> out;
+    out.reserve(total);
+    for (const auto* list : lists) Append(out, *list);
+    return out;
 }
 
 BaseGamePiece* PieceOf(GameObject* go) { return go ? go->GetComponent<BaseGamePiece>() : nullptr; }
@@ -443,17 +455,11 @@ std::vector<GameObject*> WorldBehaviourScript::GetAllSimulationObjects(bool incl
 }
 
 std::vector<GameObject*> WorldBehaviourScript::GetAllConnectingObjects() const {
-    std::vector<GameObject*> out;
-    for (const auto* list : {&_segments, &_roads, &_pistons, &_suspensions, &_ropes, &_suspensionSegments, &_cablesStrong})
-        Append(out, *list);
-    return out;
+    return Gathered({&_segments, &_roads, &_pistons, &_suspensions, &_ropes, &_suspensionSegments, &_cablesStrong});
 }
 
 std::vector<GameObject*> WorldBehaviourScript::GetAllConnectingObjectsForFootprint() const {
-    std::vector<GameObject*> out;
-    for (const auto* list : {&_segments, &_roads, &_pistons, &_ropes, &_suspensionSegments, &_cablesStrong})
-        Append(out, *list);
-    return out;
+    return Gathered({&_segments, &_roads, &_pistons, &_ropes, &_suspensionSegments, &_cablesStrong});
 }
 
 GameObject* WorldBehaviourScript::FindGameObjectByID(int32_t id) const {
