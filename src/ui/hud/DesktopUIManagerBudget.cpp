@@ -86,8 +86,12 @@ void DesktopUIManager::ShowNewMaterialPanel(const std::string& materialName, ui:
     SetLabel(newMaterialLength, lengthText);
     SetLabel(newMaterialStrength, strenghText);
     SetLabel(newMaterialCost, costText);
+    // A material without an icon shows none, not a blank white square.
     if (GameObject* go = newMaterialIcon.get())
-        if (ui::Image* image = go->GetComponent<ui::Image>()) image->SetSprite(std::move(icon));
+        if (ui::Image* image = go->GetComponent<ui::Image>()) {
+            image->SetEnabled(icon != nullptr);
+            image->SetSprite(std::move(icon));
+        }
 }
 
 void DesktopUIManager::CloseNewMaterialPanel() { SetActive(newMaterialPanel, false); }

@@ -11,7 +11,9 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSprite.h"
 #include "engine/ui/Toggle.h"
 #include "progress/UnlockPanels.h"
 #include "ui/ScriptLocalization.h"
@@ -122,6 +124,11 @@ TEST_F(BudgetPanelsTest, UnlockComponentsReachTheHudsPanels) {
     EXPECT_TRUE(Active(hud->newMaterialPanel));
     EXPECT_EQ(TextOf(hud->newMaterialCost), "$450");
     EXPECT_EQ(TextOf(hud->newMaterialLength), "Length 4");
+    // Without an icon the panel draws none (a blank white square before); with one, it does.
+    const ui::Image* icon = hud->newMaterialIcon->GetComponent<ui::Image>();
+    EXPECT_FALSE(icon->enabled());
+    hud->ShowNewMaterialPanel("Rope", std::make_shared<ui::UiSprite>(), "Hangs.", "", "", "$0");
+    EXPECT_TRUE(icon->enabled());
     UnlockPanels::Current().UnlockShowStress();
     EXPECT_TRUE(Active(hud->explainStressPanel));
     EXPECT_TRUE(Active(hud->optionWeight));
