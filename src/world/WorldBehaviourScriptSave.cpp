@@ -321,6 +321,10 @@ void WorldBehaviourScript::LoadFromAutosaveSlot(bool fromTransition) {
 }
 
 Routine WorldBehaviourScript::LoadFromAutosaveSlotAtEndOfFrame(bool fromTransition) {
+    // A frame after the set-up, as the runner places a bridge: in the set-up's own frame the level
+    // is not settled yet, and the same bridge loaded then plays a different run (some break).
+    co_await Wait::EndOfFrame();
+    co_await Wait::NextFrame();
     co_await Wait::EndOfFrame();
     const std::string levelName = CurrentLevelName();
     if (!UserProgressManager::HasAutoSaveFileForLevelName(levelName)) co_return;

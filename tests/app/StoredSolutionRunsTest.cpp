@@ -40,7 +40,8 @@ protected:
 };
 
 // The executable itself, as a player's machine runs it: every shipped level's stored bridge wins
-// under budget with nothing broken and a stress margin, in a fresh data folder.
+// under budget with nothing broken and a stress margin, in a fresh data folder, and wins the same
+// way when it is the player's own saved bridge.
 TEST_P(StoredSolutionRun, TheRunnerWinsTheLevelWithItsStoredSolution) {
     const std::string level = GetParam();
     testing::TempDir data;
@@ -64,6 +65,17 @@ TEST_P(StoredSolutionRun, TheRunnerWinsTheLevelWithItsStoredSolution) {
     if (budget > 0) {
         EXPECT_LE(verdict["budgetUsed"].get<int>(), budget);
     }
+
+    // The same bridge kept as the player's autosave, which a campaign level loads by itself on
+    // entry (a tutorial never does), plays exactly the same run.
+    if (level.starts_with("Tutorial_")) return;
+    const fs::path home = data.path() / "player";
+    ASSERT_TRUE(FileSystem::CreateFolder(home / "savefiles" / level));
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(home / "savefiles" / level / "AUTOSAVE",
+                                            FileSystem::ReadFile(solution, 1 << 20).value_or("")));
+    const fs::path autosaveVerdict = data.path() / "autosave.json";
+    RunApp({"--headless", "--data-dir", home.string(), "--level", level, "--verdict", autosaveVerdict.string()});
+    EXPECT_EQ(FileSystem::ReadFile(autosaveVerdict, 1 << 20).value_or("none"), *text);
 }
 
 // The main menu's demonstration starts its car over and over on the same bridge: five minutes of it
