@@ -117,6 +117,9 @@ TEST_F(HandOverLoads, TheAutosaveComesBackWhenTheSettingAsksForIt) {
         WorldBehaviourScript* world = RunToTheWorldsFirstFrame();
         ASSERT_NE(world, nullptr);
         ASSERT_EQ(world->_staticAnchors.size(), 3u);
+        // The autosave comes a frame after the set-up, where a bridge placed by the runner comes.
+        EXPECT_EQ(Roads(world), 0u);
+        Frames(1);
         EXPECT_EQ(Roads(world), autoload ? 2u : 0u);
         // The loaded bridge is priced at the end of the next frame.
         Frames(1);
