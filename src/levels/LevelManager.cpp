@@ -57,7 +57,7 @@ constexpr std::array<Entry, LevelManager::kCatalogueSize> kCatalogue{{
     {"Hard_001", A, Sc, "Overpass", "$17,000 - Surfer Van"},
     {"Easy_005", A, Sc, "Paddleboat Drawbridge", "$7,000 - City Car"},
     {"110Checkpoint", A, Js, "Checkpoint", kTbd},
-    {"12mLowBudgetDump", A, Js, "Low Budget Bridge", "$15,500 - School Bus"},
+    {"12mLowBudgetDump", A, Js, "Low Budget Bridge", "$21,000 - School Bus"},
     {"Medium_004", A, Sc, "Double Decker", "$11,500 - City Car"},
     {"113DoubleDown", A, Js, "Double Down", kTbd},
     {"114ThereAndBack", A, Js, "There And Back Again", kTbd},
