@@ -30,6 +30,7 @@ void NumberItemFlag::SetForOrdererCheckpoints(bool value) {
     s.erase(std::remove(s.begin(), s.end(), '#'), s.end());
     if (value) s += '#';
     t->SetText(s);
+    Repaint();
 }
 
 void NumberItemFlag::Repaint() {
@@ -44,8 +45,14 @@ void NumberItemFlag::Repaint() {
         image = {1.0f, 1.0f, 1.0f, 0.4f};
         label = {0.2f, 0.2f, 0.2f, 1.0f};
     }
-    if (auto* img = GetComponent<ui::Image>()) img->SetColor(image);
-    if (ui::Text* t = text.get()) t->SetColor(label);
+    ui::Text* t = text.get();
+    if (auto* img = GetComponent<ui::Image>()) {
+        img->SetColor(image);
+        // The start group's events have no letters: an empty box over their vehicle and flag would
+        // read as a missing label.
+        img->SetEnabled(!t || !t->text().empty());
+    }
+    if (t) t->SetColor(label);
 }
 
 }  // namespace vz::game

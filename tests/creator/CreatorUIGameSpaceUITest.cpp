@@ -81,6 +81,19 @@ TEST_F(GameSpaceLabels, HiddenOrClearedLabelsDrawNothing) {
     EXPECT_TRUE(Draw().commands().empty());
 }
 
+TEST_F(GameSpaceLabels, ALabelWithoutTextDrawsNoBoxUntilItGetsSome) {
+    // The start group's vehicle and its flag have empty letters.
+    GameObject* label = labels->AddNumberedItemAtPosition("", {0.0f, 0.0f, -11.0f});
+    GameObject* other = labels->AddNumberedItemAtPosition("A", {3.0f, 0.0f, -11.0f});
+    Frames(1);
+    ui::UiDrawList list = Draw();
+    EXPECT_EQ(BoxOnScreen(list, label).width, 0.0f);
+    EXPECT_GT(BoxOnScreen(list, other).width, 0.0f);
+    // A checkpoint that must be taken in order still shows its mark.
+    label->GetComponent<NumberItemFlag>()->SetForOrdererCheckpoints(true);
+    EXPECT_GT(BoxOnScreen(Draw(), label).width, 0.0f);
+}
+
 TEST_F(GameSpaceLabels, TheBadgeColoursFollowItsScheme) {
     GameObject* label = labels->AddNumberedItemAtPosition("A", {0.0f, 0.0f, -11.0f});
     auto* badge = label->GetComponent<NumberItemFlag>();
