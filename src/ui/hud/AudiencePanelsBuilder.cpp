@@ -80,13 +80,19 @@ GameObject* Small(GameObject* button, int size = 13) {
     return button;
 }
 
-// A click calls fn while the component lives.
+// A listener calling op on the component while it lives.
+template <typename C, typename... A>
+std::function<void(A...)> WhileAlive(C* component, void (C::*op)(A...)) {
+    Handle<C> c = component;
+    return [c, op](A... a) {
+        if (c) (c.get()->*op)(a...);
+    };
+}
+
+// A click calls op while the component lives.
 template <typename C>
 void OnClick(DesktopUIManager& hud, GameObject* button, C* component, void (C::*op)()) {
-    Handle<C> c = component;
-    hud::OnClickDo(button, hud, [c, op](DesktopUIManager&) {
-        if (c) (c.get()->*op)();
-    });
+    hud::OnClickDo(button, hud, [call = WhileAlive(component, op)](DesktopUIManager&) { call(); });
 }
 
 // A full-width list in a scroll view: rows stack from the top at their preferred height.
@@ -143,12 +149,8 @@ void RegisterAudienceTemplates() {
             when->SetColor(Color(0.75f, 0.78f, 0.84f, 1.0f));
             when->rectTransform()->Stretch(190.0f, 0.0f, 10.0f, 0.0f);
             item->whenText = when->gameObject();
-            Handle<KelvaTwitchUISuggestionItem> h = item;
             rt->gameObject()->GetComponent<ui::Button>()->onClick().AddListener(
-                [h] {
-                    if (h) h->PreviewButtonPressed();
-                },
-                item);
+                WhileAlive(item, &KelvaTwitchUISuggestionItem::PreviewButtonPressed), item);
             return rt->gameObject();
         });
     if (!TemplateRegistry::Has(kSnapshotItem))
@@ -158,12 +160,8 @@ void RegisterAudienceTemplates() {
             ui::Text* label = hud::Label(rt, "", "Label", 15);
             label->SetAlignment(ui::TextAnchor::MiddleLeft);
             label->rectTransform()->Stretch(10.0f, 0.0f, 10.0f, 0.0f);
-            Handle<KelvaTwitchUIHistoryItem> h = item;
             rt->gameObject()->GetComponent<ui::Button>()->onClick().AddListener(
-                [h] {
-                    if (h) h->Click();
-                },
-                item);
+                WhileAlive(item, &KelvaTwitchUIHistoryItem::Click), item);
             return rt->gameObject();
         });
     if (!TemplateRegistry::Has(kBannedUserRow))
@@ -175,12 +173,7 @@ void RegisterAudienceTemplates() {
             name->rectTransform()->Stretch(10.0f, 0.0f, 100.0f, 0.0f);
             ui::Button* unban = ui::DefaultControls::CreateButton(rt, "Unban", "UnbanButton");
             RectTransform::Of(unban->gameObject())->Place({1.0f, 0.5f}, {1.0f, 0.5f}, {-6.0f, 0.0f}, {84.0f, 26.0f});
-            Handle<KelvaTwitchUIBannedUser> h = user;
-            unban->onClick().AddListener(
-                [h] {
-                    if (h) h->Unban();
-                },
-                user);
+            unban->onClick().AddListener(WhileAlive(user, &KelvaTwitchUIBannedUser::Unban), user);
             return rt->gameObject();
         });
 }
@@ -195,12 +188,7 @@ GameObject* ToggleRow(DesktopUIManager& hud, RectTransform* parent, const char* 
     ui::Text* text = hud::Label(row, label, "Label", 15);
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
     text->rectTransform()->Stretch(38.0f, 0.0f, 0.0f, 0.0f);
-    Handle<KelvaTwitchUIStreamerPanel> p = panel;
-    toggle->onValueChanged().AddListener(
-        [p, changed](bool v) {
-            if (p) (p.get()->*changed)(v);
-        },
-        &hud);
+    toggle->onValueChanged().AddListener(WhileAlive(panel, changed), &hud);
     return row->gameObject();
 }
 
@@ -220,12 +208,7 @@ GameObject* SliderRow(DesktopUIManager& hud, RectTransform* parent, const char* 
     slider->SetMaxValue(max);
     slider->SetWholeNumbers(true);
     slider->gameObject()->AddComponent<SliderMouseUp>();
-    Handle<KelvaTwitchUIStreamerPanel> p = panel;
-    slider->onValueChanged().AddListener(
-        [p, changed](float v) {
-            if (p) (p.get()->*changed)(v);
-        },
-        &hud);
+    slider->onValueChanged().AddListener(WhileAlive(panel, changed), &hud);
     return group->gameObject();
 }
 
