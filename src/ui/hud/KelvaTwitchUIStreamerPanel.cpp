@@ -74,8 +74,9 @@ void KelvaTwitchUIStreamerPanel::Start() {
     SetValueQuietly(chatbotFrequencySlider, static_cast<float>(frequency));
     SetValueQuietly(viewerCooldownSlider, static_cast<float>(cooldown));
     ShowDownloadControls(accepting, autodownload);
-    hud::SetLabel(viewerCooldownLabel, "Viewer Cooldown Period: " + std::to_string(cooldown) + "s");
-    hud::SetLabel(chatbotFrequencyLabel, "Frequency: " + std::to_string(frequency) + "m");
+    // The labels read as a drag of the sliders would write them.
+    ViewerCooldownChanged(static_cast<float>(cooldown));
+    ChatbotFrequencyChanged(static_cast<float>(frequency));
     SelectSuggestions();
 }
 
