@@ -58,6 +58,12 @@ void SetLabel(const Handle<GameObject>& h, const std::string& text) {
         if (auto* t = go->GetComponentInChildren<ui::Text>(true)) t->SetText(text);
 }
 
+void DestroyAll(std::vector<Handle<GameObject>>& items) {
+    for (const Handle<GameObject>& item : items)
+        if (GameObject* go = item.get()) Destroy(go);
+    items.clear();
+}
+
 OptionsDropdownButton* DropdownOf(const Handle<GameObject>& h) {
     GameObject* go = h.get();
     return go ? go->GetComponentInChildren<OptionsDropdownButton>(true) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -33,6 +34,8 @@ void SetButtonEnabled(const Handle<GameObject>& h, bool value);
 void SetLabel(const Handle<GameObject>& h, const std::string& text);
 // The drop-down at or below the object.
 OptionsDropdownButton* DropdownOf(const Handle<GameObject>& h);
+// Destroys every object still alive and empties the list: a list panel's rows before a refill.
+void DestroyAll(std::vector<Handle<GameObject>>& items);
 
 }  // namespace hud
 }  // namespace vz::game

@@ -42,14 +42,8 @@ std::vector<KelvaTwitchClient::UserModel> KelvaTwitchUIBanlist::ReadBannedUsers(
 }
 
 void KelvaTwitchUIBanlist::OnEnable() {
-    ClearRows();
+    hud::DestroyAll(entries);
     DownloadBanlist();
-}
-
-void KelvaTwitchUIBanlist::ClearRows() {
-    for (const Handle<GameObject>& row : entries)
-        if (GameObject* go = row.get()) Destroy(go);
-    entries.clear();
 }
 
 void KelvaTwitchUIBanlist::DownloadBanlist() {

@@ -28,7 +28,6 @@ public:
 
 private:
     void Received(bool success, const std::string& reply);
-    void ClearRows();
 };
 
 }  // namespace vz::game

@@ -24,6 +24,7 @@
 namespace vz::game {
 
 using Client = KelvaTwitchClient;
+using hud::DestroyAll;
 using hud::SetActive;
 
 namespace {
@@ -46,11 +47,6 @@ void SetValueQuietly(const Handle<GameObject>& go, float value) {
     if (ui::Slider* s = SliderIn(go)) s->SetValueWithoutNotify(value);
 }
 std::string Whole(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
-void DestroyAll(std::vector<Handle<GameObject>>& items) {
-    for (const Handle<GameObject>& item : items)
-        if (GameObject* go = item.get()) Destroy(go);
-    items.clear();
-}
 }  // namespace
 
 // --- Life ------------------------------------------------------------------------------------------
