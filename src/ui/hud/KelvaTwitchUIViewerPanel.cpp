@@ -118,12 +118,9 @@ void KelvaTwitchUIViewerPanel::SubmitPressed() {
 void KelvaTwitchUIViewerPanel::FinishedUploading(int secondsToReachStreamer) {
     ListenForUpload(false);
     EnterFor5s(State::Submitted);
-    // The text sits below the panel, which may still be hidden when it is found.
-    GameObject* panel = submittedPanel.get();
-    if (auto* t = panel ? panel->GetComponentInChildren<ui::Text>(true) : nullptr)
-        t->SetText("Suggestion Submitted!\nYour Stream latency is approximately " +
-                   std::to_string(secondsToReachStreamer - 5) + "-" + std::to_string(secondsToReachStreamer) +
-                   " seconds");
+    Write(submittedPanel, "Suggestion Submitted!\nYour Stream latency is approximately " +
+                              std::to_string(secondsToReachStreamer - 5) + "-" + std::to_string(secondsToReachStreamer) +
+                              " seconds");
 }
 
 void KelvaTwitchUIViewerPanel::ListenForUpload(bool value) {
