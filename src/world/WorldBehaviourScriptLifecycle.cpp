@@ -60,11 +60,6 @@ bool CurrentIs(Category category) {
     return level && level->levelCategory == category;
 }
 
-bool CurrentIsAudienceLevel() {
-    const LevelManager::Level* level = CurrentLevel();
-    return level && level->levelName == LevelManager::kAudienceLevel;
-}
-
 // The scene's HUD, when it has one; the world goes on without.
 DesktopUIManager* Hud() { return UIManager::Instance()->instance.get(); }
 
@@ -248,7 +243,7 @@ void WorldBehaviourScript::ActivateLevel(bool firstLoad) {
     if (!TutorialActive() && !parameters->isIntro) {
         events->FindEvents(currentLevelGroup.get());
         UpdateLevelDescriptionUI();
-        if (hud && !CurrentIsAudienceLevel()) {
+        if (hud && !IsAudienceLevel()) {
             const LevelManager::Level* level = CurrentLevel();
             hud->ShowLevelDescription(level && level->fileType == FileType::WorkshopItem ? level->author : std::string(),
                                       simulating);
@@ -400,7 +395,7 @@ void WorldBehaviourScript::LevelFinishedLoading(bool startEventQueue) {
         hud->ShowNotificationBox(Static::UserNotification::ExplainHydraulicController);
 
     const bool intro = levelParameters && levelParameters->isIntro;
-    if (sandbox || intro || CurrentIsAudienceLevel()) {
+    if (sandbox || intro || IsAudienceLevel()) {
         CalculateWorldBounds(true);
     } else {
         const LevelManager::Level* current = CurrentLevel();

@@ -89,8 +89,7 @@ bool WorldBehaviourScript::CanStartSimulation() const {
     if (const TutorialManager* tutorial = tutorialManager.get();
         tutorial && tutorial->IsTutorialActive() && tutorial->disableSimulation)
         return false;
-    const LevelManager::Level* level = CurrentLevel();
-    if (level && level->levelName == LevelManager::kAudienceLevel) return false;
+    if (IsAudienceLevel()) return false;
     if (preloading) return false;
     // The sandbox's level creator has no rule of its own yet: a run there waits for the camera too.
     return !cameraAnimating;

@@ -315,7 +315,7 @@ Routine WorldBehaviourScript::LoadReplaySolutionAtEndOfFrame() {
 void WorldBehaviourScript::LoadFromAutosaveSlot(bool fromTransition) {
     const LevelManager::Level* level = CurrentLevel();
     if (!level || TutorialActive() || IsIntroLevel() || creatorModeActive || CurrentIsOneOf({Category::Sandbox}) ||
-        level->levelName == LevelManager::kAudienceLevel || CurrentIsWorkshopItem() || !SettingsManager::Instance()->autoload)
+        IsAudienceLevel() || CurrentIsWorkshopItem() || !SettingsManager::Instance()->autoload)
         return;
     StartCoroutine("LoadFromAutosaveSlot", LoadFromAutosaveSlotAtEndOfFrame(fromTransition));
 }
