@@ -958,7 +958,7 @@ private:
     GameObject* MakePiece(BrushType brush, Vector3 position = {}, Quaternion rotation = Quaternion::identity());
     bool IsIntroLevel() const;
     // Hangs the level's title letters from their anchors (true) or takes them down and puts them
-    // back (WorldBehaviourScriptTitleLetters.cpp); a level without them is left alone.
+    // back (WorldBehaviourScriptRun.cpp); a level without them is left alone.
     void SetTitleLettersSimulating(bool value);
     // The pieces of _segments of one type (wood or steel).
     int32_t AmountUsedOfType(int32_t objectType) const;
@@ -1002,8 +1002,6 @@ private:
 
     // Run control and swap state (WorldBehaviourScriptRun.cpp, WorldBehaviourScriptSwap.cpp).
     Routine ResetEventQueueRoutine();
-    // The joints of the standing bridge start afresh (WorldBehaviourScriptDemo.cpp).
-    void RebuildBridgeJoints();
     Routine SlideLevelRoutine(std::vector<Handle<GameObject>> parts, Vector3 from, Vector3 to, float duration, bool out);
     Routine SecondLevelTransitionMessage();
     void FinishSlideOut();

@@ -12,6 +12,7 @@
 #include "engine/bus/Messenger.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +32,7 @@
 #include "pieces/PieceTemplates.h"
 #include "pieces/PistonBehaviourScript.h"
 #include "pieces/PistonSliderComponent.h"
+#include "pieces/TitleLetterAttachToAnchors.h"
 #include "pieces/VRope.h"
 #include "progress/ProgressStore.h"
 #include "tutorial/TutorialManager.h"
@@ -276,6 +278,12 @@ void WorldBehaviourScript::HasTakenGIFSnapshot() {
         if (auto* piece = go->GetComponent<BaseConnectingPiece>()) piece->SetStressColorsHidden(false);
 }
 
+// Every letter, not only the first found: a title of several letters swings as one.
+void WorldBehaviourScript::SetTitleLettersSimulating(bool value) {
+    for (TitleLetterAttachToAnchors* letter : FindObjectsOfType<TitleLetterAttachToAnchors>(false))
+        value ? letter->StartSimulation() : letter->StopSimulation();
+}
+
 // --- Judging -------------------------------------------------------------------------------------
 
 void WorldBehaviourScript::AllEventsComplete() {
@@ -320,7 +328,13 @@ Routine WorldBehaviourScript::StopRecordingAfterWin() {
 
 Routine WorldBehaviourScript::ResetEventQueueRoutine() {
     co_await Wait::EndOfFrame();
-    RebuildBridgeJoints();
+    // The main menu's bridge stands through one crossing after another. A road is held twice along
+    // its length (its deck hinged between the anchors and the measuring rod between them), and every
+    // crossing leaves the two pulling against each other a little more: a tension and a compression
+    // that cancel at the anchors, which the solver carries over from step to step and never takes
+    // out. After some crossings that tension alone breaks the deck. Built afresh from where the
+    // pieces stand, the joints start without it, as at the first crossing.
+    for (Joint2D* joint : FindObjectsOfType<Joint2D>(false)) joint->Rebuild();
     NodeEventManager* events = RunEvents(currentLevelGroup.get());
     if (events) {
         events->Reset();
